@@ -1,0 +1,20 @@
+#pragma once
+
+// The four optional configuration files of the working directory, read once at start-up. Each
+// step is callable on its own, since the main window arranges itself between steps 2 and 3.
+
+// Step 1, limit.txt: the length of the game. Raises EConvertError for a first line that is not a time.
+void loadTimeLimit();
+// Step 2: the administrator's and the six groups' built-in passwords.
+void setDefaultPasswords();
+// Step 3, kody.txt: the thirty code words.
+void loadCodes();
+// Step 4, hesla.txt: the administrator's and the groups' passwords.
+void loadPasswords();
+// Step 5, pole.txt: the treasure of the 225 rooms, row by row.
+void loadCaveField();
+
+void loadConfiguration();
+
+// Words of kody.txt and hesla.txt have at most this many characters.
+constexpr int MaxWordLength = 39;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ansistring.h"
+#include "platform/tcolor.h"
+#include "platform/timeofday.h"
+
+#include <array>
+
+constexpr int CaveSize = 15;
+constexpr int GroupCount = 6;
+constexpr int CodeCount = 30;
+
+// One playing group; an empty name means the group does not take part.
+struct Group
+{
+    AnsiString name;
+    TColor color = 0;
+    int light = 0;
+    int treasure = 0;
+    int column = 0;
+    int row = 0;
+    // Per code word 1 ... 30: wrong entries so far, or their bitwise complement once redeemed.
+    std::array<int, CodeCount + 1> codeUsed {};
+};
+
+using CaveField = std::array<std::array<int, CaveSize>, CaveSize>;
+
+// The whole game: process-wide, read and assigned directly by the window's handlers.
+extern AnsiString adminPassword;
+extern bool gameReady;
+extern int currentGroup;
+constexpr TColor backgroundColor = 10092542;
+extern CaveField caveField; // [row][column]
+constexpr std::array<int, GroupCount + 1> startColumn = {0, 7, 7, 7, 7, 7, 7};
+constexpr std::array<int, GroupCount + 1> startRow = {0, 7, 7, 7, 7, 7, 7};
+extern std::array<AnsiString, CodeCount + 1> codes;
+extern std::array<AnsiString, GroupCount + 1> passwords;
+extern TDateTime gameStartTime;
+extern TDateTime caveEntryTime;
+extern TDateTime timeLimit;
+extern AnsiString captionBase;
+extern std::array<Group, GroupCount + 1> groups;
+
+// The cave that the program brings along: 856 units, an empty diamond around the centre.
+extern const CaveField defaultCave;
+
+// The built-in words, a build setting.
+AnsiString builtinAdminPassword();
+AnsiString builtinGroupPassword(int group);
+AnsiString builtinCode(int code);
+
+// Puts every variable back to its value at program start.
+void resetGameState();

@@ -1,0 +1,158 @@
+#include "core/savedgame.h"
+
+#include "core/gamestate.h"
+#include "core/textfile.h"
+#include "platform/messages.h"
+#include "platform/win1250.h"
+
+#include <QSaveFile>
+
+namespace {
+
+constexpr qsizetype LineCount = 442;
+
+// Whether the last save failed and has been reported, so a full disk does not report at every step.
+bool failureReported = false;
+
+void appendLine(AnsiString &text, const AnsiString &line)
+{
+    text += line;
+    text += "\r\n";
+}
+
+void appendLine(AnsiString &text, int number)
+{
+    appendLine(text, AnsiString::number(number));
+}
+
+struct SavedGame
+{
+    CaveField rooms {};
+    std::array<Group, GroupCount + 1> groups {};
+    AnsiString startTimeText;
+};
+
+bool inCave(int coordinate)
+{
+    return coordinate >= 0 && coordinate < CaveSize;
+}
+
+bool readNumbers(TextReader &file, std::initializer_list<int *> targets)
+{
+    for (int *target : targets) {
+        const std::optional<int> value = file.readInt();
+        if (!value)
+            return false;
+        *target = *value;
+    }
+    return true;
+}
+
+// The rest of the line after the line end of the number read last.
+std::optional<AnsiString> readTextLine(TextReader &file)
+{
+    if (!file.readChar())
+        return std::nullopt;
+    AnsiString partial;
+    const std::optional<AnsiString> line = file.readLine(&partial);
+    return line ? line : partial;
+}
+
+bool readGroup(TextReader &file, Group &group)
+{
+    const std::optional<AnsiString> name = readTextLine(file);
+    if (!name)
+        return false;
+    group.name = *name;
+    if (!readNumbers(file, {&group.color, &group.light, &group.treasure, &group.column, &group.row}))
+        return false;
+    for (int code = 1; code <= CodeCount; ++code) {
+        if (!readNumbers(file, {&group.codeUsed[code]}))
+            return false;
+    }
+    return inCave(group.column) && inCave(group.row);
+}
+
+std::optional<SavedGame> parse(TextReader &file)
+{
+    SavedGame game;
+    for (int column = 0; column < CaveSize; ++column) {
+        for (int row = 0; row < CaveSize; ++row) {
+            if (!readNumbers(file, {&game.rooms[row][column]}))
+                return std::nullopt;
+        }
+    }
+    for (int g = 1; g <= GroupCount; ++g) {
+        if (!readGroup(file, game.groups[g]))
+            return std::nullopt;
+    }
+    // The time line must end with its line end.
+    if (!file.readChar())
+        return std::nullopt;
+    const std::optional<AnsiString> time = file.readLine();
+    if (!time)
+        return std::nullopt;
+    game.startTimeText = *time;
+    return game;
+}
+
+} // namespace
+
+AnsiString savedGameText()
+{
+    AnsiString text;
+    text.reserve(LineCount * 8);
+    for (int column = 0; column < CaveSize; ++column) {
+        for (int row = 0; row < CaveSize; ++row)
+            appendLine(text, caveField[row][column]);
+    }
+    for (int g = 1; g <= GroupCount; ++g) {
+        const Group &group = groups[g];
+        appendLine(text, group.name);
+        for (int value : {group.color, group.light, group.treasure, group.column, group.row})
+            appendLine(text, value);
+        for (int code = 1; code <= CodeCount; ++code)
+            appendLine(text, group.codeUsed[code]);
+    }
+    appendLine(text, TimeToStr(gameStartTime).toLatin1());
+    return text;
+}
+
+bool saveGame()
+{
+    QSaveFile file(SavedGameFile);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(savedGameText()) >= 0 && file.commit();
+    if (saved) {
+        failureReported = false;
+    } else if (!failureReported) {
+        failureReported = true;
+        ShowMessage(QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!"));
+    }
+    return saved;
+}
+
+bool loadGame()
+{
+    auto file = TextReader::open(SavedGameFile);
+    if (!file) {
+        ShowMessage(QStringLiteral("Nenašiel som vstupný súbor!"));
+        return false;
+    }
+    const std::optional<SavedGame> game = parse(*file);
+    if (!game) {
+        ShowMessage(QStringLiteral("Vstupný súbor chybný!"));
+        return false;
+    }
+    TDateTime startTime = 0;
+    try {
+        startTime = StrToTime(win1250::toUnicode(game->startTimeText));
+    } catch (const EConvertError &error) {
+        ShowException(error);
+        return false;
+    }
+    caveField = game->rooms;
+    for (int g = 1; g <= GroupCount; ++g)
+        groups[g] = game->groups[g];
+    gameStartTime = startTime;
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ansistring.h"
+
+#include <QString>
+
+#include <optional>
+
+// Reads a whole file the way a text-mode stream does: CR LF reads as LF and byte 26 ends the file.
+class TextReader
+{
+public:
+    // nullopt when the file cannot be opened.
+    static std::optional<TextReader> open(const QString &fileName);
+    explicit TextReader(const AnsiString &bytes);
+
+    // One character, nothing skipped; nullopt at the end.
+    std::optional<char> readChar();
+
+    // Characters up to a line feed, which is taken but not kept. nullopt when the end of the file
+    // came first: `partial` then holds what was read.
+    std::optional<AnsiString> readLine(AnsiString *partial = nullptr);
+
+    // A run of characters without white space, after skipped white space; nullopt when none is
+    // left or the word is longer than maxLength.
+    std::optional<AnsiString> readWord(qsizetype maxLength);
+
+    // An optional sign and decimal digits after skipped white space; nullopt at the end, at a
+    // character that cannot begin a number, or outside the 32-bit range.
+    std::optional<int> readInt();
+
+private:
+    void skipWhiteSpace();
+
+    AnsiString text;
+    qsizetype position = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/tcolor.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TBrush
+{
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TPen
+{
+    TColor Color = clBlack;
+};
+
+struct TFont
+{
+    QFont font;
+    TColor Color = clBlack;
+};
+
+// Drawing on an off-screen picture with exact raster rules and no antialiasing.
+class TCanvas
+{
+public:
+    explicit TCanvas(QImage &image);
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // Covers x1 ... x2 - 1 and y1 ... y2 - 1: a 1-pixel border in the pen colour, the inside in the
+    // brush colour (left alone with a clear brush).
+    void Rectangle(int x1, int y1, int x2, int y2);
+
+    // The text's top-left corner at (x, y); a solid brush first fills the text's box.
+    void TextOut(int x, int y, const QString &text);
+
+    // Filled with the brush and outlined with the pen.
+    void Polygon(const QPoint *points, int count);
+
+    // Every pixel of the picture but those of the colour of its bottom-left pixel.
+    void Draw(int x, int y, const QImage &picture);
+
+    // Copies a prepared picture whose alpha is only ever fully opaque or fully clear.
+    void DrawStamp(int x, int y, const QImage &stamp);
+
+    QSize textExtent(const QString &text) const;
+
+    QImage &image() { return target; }
+
+    // Called after every drawing operation, so a view can repaint.
+    std::function<void()> onChange;
+
+private:
+    void changed();
+
+    QImage &target;
+};
+
+// The canvas's font with antialiasing switched off, so every text pixel has the font colour.
+QFont aliasedFont(QFont font);

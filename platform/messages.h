@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// Where ShowMessage sends its text. The default shows a modal box whose nested event loop keeps
+// timers ticking; tests install a sink that records the texts.
+class MessageSink
+{
+public:
+    virtual ~MessageSink() = default;
+    virtual void showMessage(const QString &text) = 0;
+};
+
+// Installs a sink; nullptr goes back to the message box.
+void setMessageSink(MessageSink *sink);
+
+// One text and an OK button; returns when the box has been closed.
+void ShowMessage(const QString &text);
+
+// The application's title: the task-bar text, and the title of every message box.
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
+
+// The standard display of an exception that reached the application: its text in a message box.
+void ShowException(const std::exception &error);

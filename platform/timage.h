@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A widget that shows an off-screen picture and keeps it; whatever is drawn on its canvas stays.
+class TImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    TCanvas &canvas() { return pictureCanvas; }
+    const QImage &picture() const { return pixels; }
+
+    // Holds a prepared picture instead, sized as it is (the entrance layers).
+    void setPicture(const QImage &picture);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage pixels;
+    TCanvas pictureCanvas;
+};

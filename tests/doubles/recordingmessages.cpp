@@ -1,0 +1,18 @@
+#include "doubles/recordingmessages.h"
+
+RecordingMessages::RecordingMessages()
+{
+    setMessageSink(this);
+}
+
+RecordingMessages::~RecordingMessages()
+{
+    setMessageSink(nullptr);
+}
+
+void RecordingMessages::showMessage(const QString &text)
+{
+    texts << text;
+    if (whileOpen)
+        whileOpen(text);
+}
