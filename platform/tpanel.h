@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/tcolor.h"
+
+#include <QFrame>
+
+// A raised panel with a colour of its own that reports a click (the set-up's colour panels).
+class TPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+
+    TColor color() const { return panelColor; }
+    void setColor(TColor color);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TColor panelColor = clWhite;
+};

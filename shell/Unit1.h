@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/gamestate.h"
+#include "platform/colordialog.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class TPanel;
+
+// The main window: the frame of the four screens, with the game's handlers. Handlers live in the
+// folder of their subsystem (entrance/, cave/); the controls come from Unit1.ui.
+class TForm1 : public QMainWindow, private Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    // Runs the start-up steps; raises EConvertError for a limit.txt that is not a time.
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The drawings of the game, from the game state.
+    void drawCave();
+    void drawTreasureChart();
+    void fillOverview();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Set-up screen.
+    void Button3Click();
+    void RadioGroup1Click();
+    void Panel4Click();
+    void Panel5Click();
+    void Panel6Click();
+    void Panel7Click();
+    void Panel10Click();
+    void Panel11Click();
+    void chooseColor(int group);
+    void startNewCave();
+    void startGame();
+
+    // Entrance and overview.
+    void Button1Click();
+    void enterCave(int group);
+    void Button5Click();
+
+    // Play screen.
+    void Button2Click();
+    void BitBtnLeftClick();
+    void BitBtnRightClick();
+    void BitBtnUpClick();
+    void BitBtnDownClick();
+    void step(int dColumn, int dRow, bool atEdge, const QString &edgeMessage);
+    void Timer1Timer();
+    void Button4Click();
+    void leaveCave(const QString &message);
+
+    // Shell.
+    void FormClose();
+    void Oprograme1Click();
+    void bindEvents();
+    void collectNumberedControls();
+
+    // A screen is shown visible and enabled, and hidden invisible and disabled.
+    static void showScreen(QWidget *panel);
+    static void hideScreen(QWidget *panel);
+
+    TColorDialog ColorDialog1;
+    QTimer Timer1; // the clock: 10 ms, enabled by the set-up
+
+    // The numbered controls, by the number of their code or group (entry 0 unused).
+    std::array<QLineEdit *, CodeCount + 1> codeEdits {};
+    std::array<QLabel *, CodeCount + 1> codeLabels {};
+    std::array<QLineEdit *, GroupCount + 1> nameEdits {};
+    std::array<TPanel *, GroupCount + 1> colorPanels {};
+    std::array<QLabel *, GroupCount + 1> chartValueLabels {};
+    std::array<QLabel *, GroupCount + 1> chartNameLabels {};
+    std::array<QLabel *, GroupCount + 1> overviewNameLabels {};
+    std::array<QLabel *, GroupCount + 1> overviewLightLabels {};
+};
+
+extern TForm1 *Form1;
