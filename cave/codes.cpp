@@ -1,3 +1,62 @@
 #include "shell/Unit1.h"
 
-void TForm1::Button2Click() {}
+#include "core/savedgame.h"
+#include "platform/messages.h"
+#include "platform/win1250.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void TForm1::Button2Click()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(true);
+    for (int code = 1; code <= CodeCount; ++code) {
+        if (!chargeField(code))
+            break;
+        ProgressBar1->setValue(code);
+    }
+    saveGame();
+    ProgressBar1->setVisible(false);
+}
+
+// Redeems or counts one field; false when the visit ended while its message was open, so the
+// pass stops there and writes nothing for a group that has left.
+bool TForm1::chargeField(int code)
+{
+    const int group = currentGroup;
+    if (group == 0)
+        return false;
+    int &counter = groups[group].codeUsed[code];
+    const AnsiString typed = win1250::fromUnicode(codeEdits[code]->text());
+    if (counter < 0 || typed.isEmpty())
+        return true;
+    if (win1250::lowerCase(typed) == win1250::lowerCase(codes[code])) {
+        markRedeemed(code);
+        counter = ~counter;
+        ++groups[group].light;
+        LabelBenzin->setText(QString::number(groups[group].light));
+        return true;
+    }
+    ShowMessage(QStringLiteral("%1. kód nie je taký!").arg(code));
+    if (currentGroup != group)
+        return false;
+    codeEdits[code]->clear();
+    ++counter;
+    return true;
+}
+
+void TForm1::markRedeemed(int code)
+{
+    codeEdits[code]->setVisible(false);
+    codeEdits[code]->setEnabled(false);
+    codeLabels[code]->setText(QStringLiteral("%1.   OK").arg(code));
+}
+
+void TForm1::markOpen(int code)
+{
+    codeEdits[code]->setVisible(true);
+    codeEdits[code]->setEnabled(true);
+    codeEdits[code]->clear();
+    codeLabels[code]->setText(QStringLiteral("%1.").arg(code));
+}

@@ -1,13 +1,101 @@
 #include "shell/Unit1.h"
 
-void TForm1::Button3Click() {}
-void TForm1::RadioGroup1Click() {}
-void TForm1::Panel4Click() {}
-void TForm1::Panel5Click() {}
-void TForm1::Panel6Click() {}
-void TForm1::Panel7Click() {}
-void TForm1::Panel10Click() {}
-void TForm1::Panel11Click() {}
-void TForm1::chooseColor(int) {}
-void TForm1::startNewCave() {}
-void TForm1::startGame() {}
+#include "core/savedgame.h"
+#include "platform/messages.h"
+#include "platform/win1250.h"
+
+void TForm1::Button3Click()
+{
+    if (win1250::fromUnicode(Edit31->text()) != adminPassword) {
+        ShowMessage(QStringLiteral("Zlé heslo!!!"));
+        return;
+    }
+    if (RadioGroup1->itemIndex() != 0)
+        startNewCave();
+    else if (!loadGame())
+        return;
+    startGame();
+}
+
+void TForm1::startNewCave()
+{
+    gameStartTime = Time();
+    for (int g = 1; g <= GroupCount; ++g) {
+        Group &group = groups[g];
+        group.name = win1250::fromUnicode(nameEdits[g]->text());
+        group.color = colorPanels[g]->color();
+        group.light = 0;
+        group.treasure = 0;
+        group.column = startColumn[g];
+        group.row = startRow[g];
+        group.codeUsed.fill(0);
+    }
+}
+
+void TForm1::startGame()
+{
+    Timer1.start();
+    hideScreen(Panel3);
+    showScreen(Panel1);
+    captionBase = "Kavernik: Vchod do jaskyne";
+    AnsiString loginNames = "admin";
+    for (int g = 1; g <= GroupCount; ++g) {
+        const QString name = win1250::toUnicode(groups[g].name);
+        chartNameLabels[g]->setText(name);
+        overviewNameLabels[g]->setText(name + u':');
+        loginNames += '\n' + groups[g].name;
+    }
+    // The list replaces the items only; what is typed in the name field stays.
+    const QString typed = ComboBox1->currentText();
+    ComboBox1->clear();
+    ComboBox1->addItems(win1250::toUnicode(TrimRight(loginNames)).split(u'\n'));
+    ComboBox1->setEditText(typed);
+    drawTreasureChart();
+    gameReady = true;
+    drawCave();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    if (RadioGroup1->itemIndex() != 0)
+        showScreen(Panel9);
+    else
+        hideScreen(Panel9);
+}
+
+void TForm1::chooseColor(int group)
+{
+    // A cancelled dialog leaves the panel as it was: black would hide the group in the black cave.
+    if (ColorDialog1.Execute(this))
+        colorPanels[group]->setColor(ColorDialog1.Color);
+}
+
+void TForm1::Panel4Click()
+{
+    chooseColor(1);
+}
+
+void TForm1::Panel5Click()
+{
+    chooseColor(2);
+}
+
+void TForm1::Panel6Click()
+{
+    chooseColor(3);
+}
+
+void TForm1::Panel7Click()
+{
+    chooseColor(4);
+}
+
+void TForm1::Panel10Click()
+{
+    chooseColor(5);
+}
+
+void TForm1::Panel11Click()
+{
+    chooseColor(6);
+}
