@@ -52,14 +52,20 @@ private:
 
     // Play screen.
     void Button2Click();
+    bool chargeField(int code);
+    void markRedeemed(int code);
+    void markOpen(int code);
     void BitBtnLeftClick();
     void BitBtnRightClick();
     void BitBtnUpClick();
     void BitBtnDownClick();
-    void step(int dColumn, int dRow, bool atEdge, const QString &edgeMessage);
+    void step(int dColumn, int dRow, const QString &edgeMessage);
+    bool roomHeldByOther(int column, int row) const;
+    void showLightAndTreasure(const Group &group);
     void Timer1Timer();
     void Button4Click();
     void leaveCave(const QString &message);
+    void showEntrance();
 
     // Shell.
     void FormClose();
