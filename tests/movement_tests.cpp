@@ -1,0 +1,109 @@
+#include "support/formdriver.h"
+
+#include "core/savedgame.h"
+
+namespace {
+
+class MovementTest : public FormDriver
+{
+protected:
+    void SetUp() override
+    {
+        FormDriver::SetUp();
+        startNewCave();
+        loginGroup(1);
+        messages.texts.clear();
+    }
+
+    void placeGroup(int group, int column, int row)
+    {
+        groups[group].column = column;
+        groups[group].row = row;
+    }
+};
+
+// A blocked step names one reason, the edge before the light before a held room, and changes nothing.
+TEST_F(MovementTest, BlockedStepsNameTheFirstReason)
+{
+    struct {
+        int column, row, light;
+        const char *button;
+        bool neighbourHeld;
+        const char *message;
+    } cases[] = {
+        {0, 5, 0, "BitBtnLeft", true, "Nemôžeš ísť mimo jaskyňu!"},
+        {14, 5, 0, "BitBtnRight", true, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 0, 0, "BitBtnUp", true, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 14, 3, "BitBtnDown", false, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 5, 0, "BitBtnRight", true, "Nemáš svetlo, musíš získať kódy!"},
+        {5, 5, 2, "BitBtnRight", true, "Miestnosť je obsadená!"},
+        {5, 5, 2, "BitBtnLeft", true, "Miestnosť je obsadená!"},
+    };
+    for (const auto &c : cases) {
+        messages.texts.clear();
+        placeGroup(1, c.column, c.row);
+        groups[1].light = c.light;
+        // Group 6 has no name and still holds its room.
+        const int dColumn = QByteArray(c.button) == "BitBtnLeft" ? -1 : QByteArray(c.button) == "BitBtnRight" ? 1 : 0;
+        const int dRow = QByteArray(c.button) == "BitBtnUp" ? -1 : QByteArray(c.button) == "BitBtnDown" ? 1 : 0;
+        placeGroup(6, c.neighbourHeld ? c.column + dColumn : 7, c.neighbourHeld ? c.row + dRow : 7);
+        const Group before = groups[1];
+        const CaveField cave = caveField;
+        click(c.button);
+        EXPECT_EQ(messages.texts, QStringList {QString::fromUtf8(c.message)}) << c.button;
+        EXPECT_EQ(groups[1].column, before.column);
+        EXPECT_EQ(groups[1].row, before.row);
+        EXPECT_EQ(groups[1].light, before.light);
+        EXPECT_EQ(caveField, cave);
+        EXPECT_FALSE(folder.exists(SavedGameFile));
+    }
+}
+
+// A step moves, costs one light, collects and empties the room, and saves what the screen shows.
+TEST_F(MovementTest, StepCollectsTheRoom)
+{
+    groups[1].light = 3;
+    placeGroup(1, 3, 4);
+    caveField[4][4] = 7;
+    click("BitBtnRight");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(groups[1].column, 4);
+    EXPECT_EQ(groups[1].light, 2);
+    EXPECT_EQ(groups[1].treasure, 7);
+    EXPECT_EQ(caveField[4][4], 0);
+    EXPECT_EQ(text("LabelPeniaze"), "7 €");
+    EXPECT_EQ(text("LabelBenzin"), "2");
+    EXPECT_EQ(text("Label42"), "7 €");
+    EXPECT_EQ(folder.read(SavedGameFile), savedGameText());
+
+    click("BitBtnLeft");
+    click("BitBtnRight");
+    EXPECT_EQ(groups[1].treasure, 7 + defaultCave[4][3]);
+    EXPECT_EQ(groups[1].light, 0);
+    click("BitBtnDown");
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Nemáš svetlo, musíš získať kódy!")});
+    EXPECT_EQ(groups[1].row, 4);
+}
+
+// Every group starts in the centre; one can leave it but not come back while another is there.
+TEST_F(MovementTest, SharedStartRoomClosesBehindAGroup)
+{
+    groups[1].light = 5;
+    click("BitBtnUp");
+    EXPECT_EQ(groups[1].row, 6);
+    click("BitBtnDown");
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Miestnosť je obsadená!")});
+    EXPECT_EQ(groups[1].row, 6);
+    EXPECT_EQ(groups[1].light, 4);
+}
+
+// A light below zero, which only an edited saved game brings, does not block a step.
+TEST_F(MovementTest, NegativeLightDoesNotBlock)
+{
+    groups[1].light = -2;
+    click("BitBtnUp");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(groups[1].light, -3);
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "support/formdriver.h"
+
+#include "core/savedgame.h"
+#include "platform/tpanel.h"
+#include "platform/tradiogroup.h"
+#include "platform/win1250.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+namespace {
+
+class SetupTest : public FormDriver
+{
+protected:
+    QStringList loginList() const
+    {
+        QStringList items;
+        const QComboBox *names = control<QComboBox>("ComboBox1");
+        for (int i = 0; i < names->count(); ++i)
+            items << names->itemText(i);
+        return items;
+    }
+};
+
+// A password that differs in any way refuses the entry and changes nothing, whichever way in.
+TEST_F(SetupTest, WrongPasswordChangesNothing)
+{
+    const QString admin = win1250::toUnicode(adminPassword);
+    for (const QString &wrong : {QString(), admin.toUpper(), admin + u' ', admin.chopped(1)}) {
+        for (int way : {0, 1}) {
+            messages.texts.clear();
+            control<TRadioGroup>("RadioGroup1")->button(way)->click();
+            type("Edit31", wrong);
+            click("Button3");
+            EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Zlé heslo!!!")}) << wrong.toStdString();
+            EXPECT_TRUE(shown("Panel3"));
+            EXPECT_FALSE(gameReady);
+            EXPECT_EQ(control<QLineEdit>("Edit31")->text(), wrong);
+            EXPECT_TRUE(groups[1].name.isEmpty());
+        }
+    }
+}
+
+// A new cave takes the names and colours as they stand and puts every group in the centre with nothing.
+TEST_F(SetupTest, NewCaveStartsEveryGroupInTheCentre)
+{
+    caveField[0][0] = 42;
+    groups[2].codeUsed[5] = 3;
+    clock.set(EncodeTime(9, 30, 0));
+    startNewCave();
+
+    ASSERT_TRUE(messages.texts.isEmpty());
+    const char *names[] = {"", "Prví", "Druhí", "Tretí", "Štvrtí", "", ""};
+    const TColor colours[] = {0, 65280, 16711935, 16751157, 255, 10092542, 10092542};
+    for (int g = 1; g <= GroupCount; ++g) {
+        EXPECT_EQ(win1250::toUnicode(groups[g].name), QString::fromUtf8(names[g]));
+        EXPECT_EQ(groups[g].color, colours[g]);
+        EXPECT_EQ(groups[g].light, 0);
+        EXPECT_EQ(groups[g].treasure, 0);
+        EXPECT_EQ(groups[g].column, 7);
+        EXPECT_EQ(groups[g].row, 7);
+        EXPECT_EQ(groups[g].codeUsed, Group().codeUsed);
+    }
+    EXPECT_EQ(caveField[0][0], 42);
+    EXPECT_DOUBLE_EQ(gameStartTime, EncodeTime(9, 30, 0));
+    EXPECT_TRUE(gameReady);
+    EXPECT_EQ(captionBase, "Kavernik: Vchod do jaskyne");
+    EXPECT_TRUE(control<QTimer>("Timer1")->isActive());
+    EXPECT_FALSE(shown("Panel3"));
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_EQ(loginList(), (QStringList {"admin", "Prví", "Druhí", "Tretí", "Štvrtí"}));
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), "admin");
+    EXPECT_EQ(text("Label35"), "Tretí");
+    EXPECT_EQ(text("Label56"), "");
+    EXPECT_EQ(text("Label48"), "Tretí:");
+    EXPECT_EQ(text("Label64"), ":");
+    EXPECT_EQ(text("Label42"), "0 €");
+    EXPECT_FALSE(folder.exists(SavedGameFile));
+}
+
+// The login list keeps an empty name between others, and trims only the end of the whole list.
+TEST_F(SetupTest, LoginListFromTheNames)
+{
+    type("Edit34", "");
+    type("Edit35", "Štvrtí ");
+    startNewCave();
+    EXPECT_EQ(loginList(), (QStringList {"admin", "Prví", "Druhí", "", "Štvrtí"}));
+    EXPECT_EQ(groups[4].name, win1250::fromUnicode(u"Štvrtí "));
+}
+
+// The return takes rooms, groups and start time from data.txt and leaves the set-up's fields alone.
+TEST_F(SetupTest, ReturnRestoresTheSavedGame)
+{
+    groups[1].name = "Sova a Vlk";
+    groups[1].color = 255;
+    groups[1].treasure = 17;
+    groups[3].column = 2;
+    caveField[4][9] = -3;
+    gameStartTime = EncodeTime(8, 15, 30);
+    ASSERT_TRUE(saveGame());
+    resetGameState();
+
+    returnToSavedCave();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(groups[1].name, "Sova a Vlk");
+    EXPECT_EQ(groups[1].treasure, 17);
+    EXPECT_EQ(groups[3].column, 2);
+    EXPECT_EQ(caveField[4][9], -3);
+    EXPECT_DOUBLE_EQ(gameStartTime, EncodeTime(8, 15, 30));
+    EXPECT_EQ(control<QLineEdit>("Edit32")->text(), "Prví");
+    EXPECT_EQ(control<TPanel>("Panel4")->color(), 65280);
+    EXPECT_EQ(text("Label33"), "Sova a Vlk");
+    EXPECT_TRUE(shown("Panel1"));
+}
+
+// A refused return keeps the set-up screen, so a new cave can still be started.
+TEST_F(SetupTest, RefusedReturnKeepsTheSetupScreen)
+{
+    returnToSavedCave();
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Nenašiel som vstupný súbor!")});
+    folder.write(SavedGameFile, "1\r\n2\r\n");
+    returnToSavedCave();
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("Vstupný súbor chybný!"));
+    EXPECT_TRUE(shown("Panel3"));
+    EXPECT_FALSE(gameReady);
+    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    startNewCave();
+    EXPECT_TRUE(shown("Panel1"));
+}
+
+// Choosing the return hides the names and colours; the new cave shows them again as they were.
+TEST_F(SetupTest, RadioGroupHidesTheGroups)
+{
+    type("Edit33", "Sovy");
+    control<TRadioGroup>("RadioGroup1")->button(0)->click();
+    EXPECT_FALSE(shown("Panel9"));
+    control<TRadioGroup>("RadioGroup1")->button(1)->click();
+    EXPECT_TRUE(shown("Panel9"));
+    EXPECT_EQ(control<QLineEdit>("Edit33")->text(), "Sovy");
+}
+
+// The one dialog opens with its own colour; a confirmed colour sticks, a cancel changes nothing.
+TEST_F(SetupTest, ColourDialogIsSharedByThePanels)
+{
+    colors.answers = {std::nullopt, TColor(clTeal), std::nullopt};
+    QTest::mouseClick(control<TPanel>("Panel4"), Qt::LeftButton);
+    EXPECT_EQ(control<TPanel>("Panel4")->color(), 65280);
+    QTest::mouseClick(control<TPanel>("Panel10"), Qt::LeftButton);
+    EXPECT_EQ(control<TPanel>("Panel10")->color(), clTeal);
+    QTest::mouseClick(control<TPanel>("Panel11"), Qt::LeftButton);
+    EXPECT_EQ(control<TPanel>("Panel11")->color(), 10092542);
+    EXPECT_EQ(colors.openedWith, (QList<TColor> {clBlack, clBlack, clTeal}));
+    startNewCave();
+    EXPECT_EQ(groups[5].color, clTeal);
+}
+
+// Enter on the set-up screen runs the entry.
+TEST_F(SetupTest, EnterRunsTheEntry)
+{
+    type("Edit31", win1250::toUnicode(adminPassword));
+    pressEnter("Edit31");
+    EXPECT_TRUE(gameReady);
+}
+
+} // namespace
