@@ -1,0 +1,42 @@
+#include "fuzzsupport.h"
+
+#include "platform/messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class SilentMessages final : public MessageSink
+{
+public:
+    void showMessage(const QString &) override {}
+};
+
+} // namespace
+
+void prepareFuzzing()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static SilentMessages silent;
+    static QTemporaryDir folder;
+    setMessageSink(&silent);
+    QDir::setCurrent(folder.path());
+}
+
+void writeInput(const QString &name, const AnsiString &bytes)
+{
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+void removeInput(const QString &name)
+{
+    QFile::remove(name);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ansistring.h"
+
+#include <QString>
+
+// Sets up what a reader needs once (an application, a silent message sink, a working folder),
+// and writes a file of that folder.
+void prepareFuzzing();
+void writeInput(const QString &name, const AnsiString &bytes);
+void removeInput(const QString &name);
