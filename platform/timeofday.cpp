@@ -30,12 +30,13 @@ const Clock &currentClock()
 
 EConvertError::EConvertError(const QString &message)
     : std::runtime_error(message.toStdString())
+    , text(message)
 {
 }
 
 QString EConvertError::message() const
 {
-    return QString::fromStdString(what());
+    return text;
 }
 
 void setClock(const Clock *clock)
@@ -80,7 +81,9 @@ QString TimeToStr(TDateTime value)
 
 TDateTime StrToTime(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?$"));
+    // Anchored as a whole: a '$' would also match before a final line feed.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?")));
     const QRegularExpressionMatch match = form.match(text);
     if (match.hasMatch()) {
         const int hour = match.captured(1).toInt();

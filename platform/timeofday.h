@@ -15,7 +15,11 @@ class EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const QString &message);
+    // The whole text, also when it holds a NUL that would end what().
     QString message() const;
+
+private:
+    QString text;
 };
 
 // Where the time of day comes from; tests install a settable one.

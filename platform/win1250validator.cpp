@@ -6,8 +6,8 @@ QValidator::State Win1250Validator::validate(QString &input, int &pos) const
 {
     const QString stored = win1250::representable(input);
     if (stored != input) {
-        // A surrogate pair becomes one '?', so the cursor moves back by what was dropped.
-        pos = std::max(0, int(pos - (input.size() - stored.size())));
+        // A surrogate pair becomes one '?': only those before the cursor move it back.
+        pos = int(win1250::representable(QStringView(input).left(pos)).size());
         input = stored;
     }
     return Acceptable;
