@@ -21,6 +21,8 @@ struct Group
     int row = 0;
     // Per code word 1 ... 30: wrong entries so far, or their bitwise complement once redeemed.
     std::array<int, CodeCount + 1> codeUsed {};
+
+    friend bool operator==(const Group &, const Group &) = default;
 };
 
 using CaveField = std::array<std::array<int, CaveSize>, CaveSize>;

@@ -96,6 +96,20 @@ std::optional<SavedGame> parse(TextReader &file)
     return game;
 }
 
+// The old file stays whole unless the new one was written completely.
+bool replaceSavedGame(const AnsiString &bytes)
+{
+    QSaveFile file(SavedGameFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() ignores a flush that wrote only part of the file (a full disk), so check it here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 } // namespace
 
 AnsiString savedGameText()
@@ -120,8 +134,7 @@ AnsiString savedGameText()
 
 bool saveGame()
 {
-    QSaveFile file(SavedGameFile);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(savedGameText()) >= 0 && file.commit();
+    const bool saved = replaceSavedGame(savedGameText());
     if (saved) {
         failureReported = false;
     } else if (!failureReported) {

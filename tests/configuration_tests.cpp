@@ -1,1 +1,295 @@
+#include "core/configuration.h"
+#include "core/gamestate.h"
+#include "doubles/recordingmessages.h"
+#include "platform/win1250.h"
+#include "support/workingfolder.h"
+
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Words = std::vector<AnsiString>;
+
+AnsiString joined(const Words &words, const AnsiString &separator)
+{
+    AnsiString text;
+    for (const AnsiString &word : words)
+        text += word + separator;
+    return text;
+}
+
+// Words that no built-in setting holds, so a taken word and a default cannot be mixed up.
+Words numberedWords(const char *stem, int count)
+{
+    Words words;
+    for (int i = 1; i <= count; ++i)
+        words.push_back(stem + AnsiString::number(i));
+    return words;
+}
+
+AnsiString fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
+}
+
+// Room k of pole.txt (row by row) gets 1000 + k, so every room shows where it came from.
+AnsiString numberedCave(int count, const AnsiString &separator = " ")
+{
+    AnsiString text;
+    for (int k = 0; k < count; ++k)
+        text += AnsiString::number(1000 + k) + ((k + 1) % CaveSize == 0 ? "\r\n" : separator);
+    return text;
+}
+
+class ConfigurationTest : public testing::Test
+{
+protected:
+    void SetUp() override { resetGameState(); }
+
+    WorkingFolder folder;
+    RecordingMessages messages;
+};
+
+const QString CodesMissing = QStringLiteral("Súbor s kódmi sa nenašiel, použije sa default.");
+const QString PasswordsMissing = QStringLiteral("Súbor s heslami sa nenašiel, použije sa default.");
+const QString PasswordsEmpty = QStringLiteral("Súbor s heslami je prázdny. Heslá ostanú default.");
+const QString CaveMissing = QStringLiteral("Súbor s poľom sa nenašiel, použije sa default.");
+
+QString codesShort(int count)
+{
+    return QStringLiteral("Súbor s kódmi obsahuje len %1 kódov. Zvyšné ostanú default.").arg(count);
+}
+
+QString passwordsShort(int count)
+{
+    return QStringLiteral("Súbor s heslami obsahuje len %1 hesiel. Zvyšné ostanú default.").arg(count);
+}
+
+QString caveShort(int count)
+{
+    return QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.").arg(count);
+}
+
+} // namespace
+
+// limit.txt's first line, ended by a line feed (CR LF read as LF), is the time limit; otherwise one hour.
+TEST_F(ConfigurationTest, TimeLimitComesFromTheFirstLine)
+{
+    const struct {
+        std::optional<AnsiString> file;
+        TDateTime limit;
+        bool faulty;
+    } cases[] = {
+        {std::nullopt, OneHour, false},
+        {"0:30:00\n", EncodeTime(0, 30, 0), false},
+        {"0:30:00\r\n", EncodeTime(0, 30, 0), false},
+        {"0:45:00\r\nignored\r\n", EncodeTime(0, 45, 0), false},
+        {"2:15\n", EncodeTime(2, 15, 0), false},
+        {"0:30:00", OneHour, true},
+        {"", OneHour, true},
+        {"0:30:00\x1A\n", OneHour, true}, // byte 26 ends the file before the line end
+        {"\x1A" "0:30:00\n", OneHour, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.value_or("(missing)").toStdString());
+        WorkingFolder here;
+        if (c.file)
+            here.write("limit.txt", *c.file);
+        messages.texts.clear();
+        timeLimit = 0;
+        loadTimeLimit();
+        EXPECT_EQ(timeLimit, c.limit);
+        EXPECT_EQ(messages.texts, c.faulty ? QStringList {"Vstupný súbor limit.txt chybný!"} : QStringList {});
+    }
+}
+
+// A first line that is not a time raises the conversion error with the line's text.
+TEST_F(ConfigurationTest, TimeLimitThatIsNoTimeRaisesTheConversionError)
+{
+    for (const AnsiString &line : {AnsiString("pol hodiny"), AnsiString("24:00:00"), AnsiString("0:30:00 "),
+                                   win1250::fromUnicode(u"hodina čas")}) {
+        SCOPED_TRACE(line.toStdString());
+        folder.write("limit.txt", line + "\r\n");
+        try {
+            loadTimeLimit();
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError &error) {
+            EXPECT_EQ(error.message(), "'" + win1250::toUnicode(line) + "' is not a valid time");
+        }
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// kody.txt gives up to thirty words separated by any white space, byte for byte; a short file says how many it gave.
+TEST_F(ConfigurationTest, CodeWordsAreTakenInOrderAndCounted)
+{
+    const Words thirtyOne = numberedWords("slovo", 31);
+    const Words twelve = numberedWords("kod", 12);
+    const AnsiString longest(39, 'w');
+    const Words accented = {win1250::fromUnicode(u"Škrečok"), "KaMeN", win1250::fromUnicode(u"ďateľ")};
+    const struct {
+        const char *what;
+        std::optional<AnsiString> file;
+        Words taken;
+        QStringList messages;
+    } cases[] = {
+        {"missing", std::nullopt, {}, {CodesMissing}},
+        {"empty", "", {}, {codesShort(0)}},
+        {"only white space", " \r\n\t \r\n", {}, {codesShort(0)}},
+        {"twelve on one line", joined(twelve, " "), twelve, {codesShort(12)}},
+        {"thirty-one, CR LF", joined(thirtyOne, "\r\n"), Words(thirtyOne.begin(), thirtyOne.end() - 1), {}},
+        {"tabs and blank lines", joined(thirtyOne, "\t\r\n\r\n  "), Words(thirtyOne.begin(), thirtyOne.end() - 1), {}},
+        {"no final line end", "a b c", {"a", "b", "c"}, {codesShort(3)}},
+        {"byte 26 ends the file", "a b c\x1A" "d e f", {"a", "b", "c"}, {codesShort(3)}},
+        {"Windows-1250 and case kept", joined(accented, "\r\n"), accented, {codesShort(3)}},
+        {"39 characters fit", "a " + longest + " c", {"a", longest, "c"}, {codesShort(3)}},
+        {"40 characters stop the reading", "a b " + longest + "x c", {"a", "b"}, {codesShort(2)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder here;
+        if (c.file)
+            here.write("kody.txt", *c.file);
+        resetGameState();
+        messages.texts.clear();
+        loadCodes();
+        EXPECT_EQ(messages.texts, c.messages);
+        EXPECT_EQ(codes[0], "0");
+        for (int i = 1; i <= CodeCount; ++i) {
+            const std::size_t index = std::size_t(i - 1);
+            EXPECT_EQ(codes[i], index < c.taken.size() ? c.taken[index] : builtinCode(i)) << i;
+        }
+    }
+}
+
+// hesla.txt's first word is the administrator's password, the next six the groups'; the count includes the administrator's.
+TEST_F(ConfigurationTest, PasswordsAreTakenInOrderAndCounted)
+{
+    const Words eight = numberedWords("heslo", 8);
+    const Words four(eight.begin(), eight.begin() + 4);
+    const Words seven(eight.begin(), eight.begin() + 7);
+    const AnsiString tooLong(40, 'h');
+    const struct {
+        const char *what;
+        std::optional<AnsiString> file;
+        Words taken;
+        QStringList messages;
+    } cases[] = {
+        {"missing", std::nullopt, {}, {PasswordsMissing}},
+        {"empty", "", {}, {PasswordsEmpty}},
+        {"blanks and line ends", "  \r\n \r\n\t", {}, {PasswordsEmpty}},
+        {"one word", "tajne\r\n", {"tajne"}, {passwordsShort(1)}},
+        {"four words", joined(four, "\r\n"), four, {passwordsShort(4)}},
+        {"seven words", joined(seven, "\r\n"), seven, {}},
+        {"eight words on one line", joined(eight, " "), seven, {}},
+        {"kept byte for byte", win1250::fromUnicode(u"Heslo Šesť"), {"Heslo", win1250::fromUnicode(u"Šesť")}, {passwordsShort(2)}},
+        {"a long administrator's password", tooLong + " b c", {}, {PasswordsEmpty}},
+        {"a long third password", "a b " + tooLong + " d", {"a", "b"}, {passwordsShort(2)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder here;
+        if (c.file)
+            here.write("hesla.txt", *c.file);
+        resetGameState();
+        setDefaultPasswords();
+        messages.texts.clear();
+        loadPasswords();
+        EXPECT_EQ(messages.texts, c.messages);
+        EXPECT_EQ(adminPassword, c.taken.empty() ? builtinAdminPassword() : c.taken[0]);
+        EXPECT_EQ(passwords[0], adminPassword);
+        for (int g = 1; g <= GroupCount; ++g) {
+            const std::size_t index = std::size_t(g);
+            EXPECT_EQ(passwords[g], index < c.taken.size() ? c.taken[index] : builtinGroupPassword(g)) << g;
+        }
+    }
+}
+
+// pole.txt gives the rooms row by row, any number unchecked; reading stops at the first number it cannot read.
+TEST_F(ConfigurationTest, CaveIsTakenRowByRowAndCounted)
+{
+    const AnsiString full = numberedCave(CaveSize * CaveSize);
+    const struct {
+        const char *what;
+        std::optional<AnsiString> file;
+        int taken;
+        QStringList messages;
+    } cases[] = {
+        {"missing", std::nullopt, 0, {CaveMissing}},
+        {"empty", "", 0, {caveShort(0)}},
+        {"100 numbers", numberedCave(100), 100, {caveShort(100)}},
+        {"all 225, CR LF", full, 225, {}},
+        {"one line, tabs", numberedCave(225, "\t").replace("\r\n", " "), 225, {}},
+        {"226 numbers", full + "7\r\n", 225, {}},
+        {"fifth value a letter", "1000 1001 1002 1003 x 1005", 4, {caveShort(4)}},
+        {"a number beyond 32 bits", "1000 1001 2147483648 1003", 2, {caveShort(2)}},
+        {"byte 26 ends the file", numberedCave(30) + "\x1A" + numberedCave(225), 30, {caveShort(30)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder here;
+        if (c.file)
+            here.write("pole.txt", *c.file);
+        resetGameState();
+        messages.texts.clear();
+        loadCaveField();
+        EXPECT_EQ(messages.texts, c.messages);
+        for (int k = 0; k < CaveSize * CaveSize; ++k) {
+            const int row = k / CaveSize;
+            const int column = k % CaveSize;
+            ASSERT_EQ(caveField[row][column], k < c.taken ? 1000 + k : defaultCave[row][column]) << row << "," << column;
+        }
+    }
+}
+
+// Numbers of pole.txt are plain 32-bit integers of any sign, stored as read.
+TEST_F(ConfigurationTest, CaveNumbersAreStoredUnchecked)
+{
+    folder.write("pole.txt", "-1 +5 0 2147483647 -2147483648 0007 123456789" + AnsiString(" 9").repeated(218));
+    loadCaveField();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ((std::array<int, 7> {caveField[0][0], caveField[0][1], caveField[0][2], caveField[0][3], caveField[0][4],
+                                   caveField[0][5], caveField[0][6]}),
+              (std::array<int, 7> {-1, 5, 0, 2147483647, -2147483647 - 1, 7, 123456789}));
+    EXPECT_EQ(caveField[14][14], 9);
+}
+
+// With no file at all: one hour, the built-in words, and exactly three messages in the order kody, hesla, pole.
+TEST_F(ConfigurationTest, AllFilesMissingGiveThreeMessagesInOrder)
+{
+    loadConfiguration();
+    EXPECT_EQ(messages.texts, (QStringList {CodesMissing, PasswordsMissing, CaveMissing}));
+    EXPECT_EQ(timeLimit, OneHour);
+    EXPECT_EQ(passwords[0], builtinAdminPassword());
+    EXPECT_EQ(passwords[6], builtinGroupPassword(6));
+    EXPECT_EQ(caveField, defaultCave);
+}
+
+// The sample files, as organisers write them (CR LF, Windows-1250), are read whole without a message.
+TEST_F(ConfigurationTest, SampleFilesAreReadWhole)
+{
+    for (const char *name : {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"})
+        folder.write(name, fixture(name));
+    loadConfiguration();
+
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    EXPECT_EQ(timeLimit, EncodeTime(0, 45, 0));
+    EXPECT_EQ(codes[1], "Stalaktit");
+    EXPECT_EQ(codes[3], win1250::fromUnicode(u"Škrečok"));
+    EXPECT_EQ(codes[12], "Kahan");
+    EXPECT_EQ(codes[30], win1250::fromUnicode(u"žaba"));
+    EXPECT_EQ(adminPassword, "Speleo2024");
+    EXPECT_EQ(passwords[0], "Speleo2024");
+    EXPECT_EQ(passwords[5], win1250::fromUnicode(u"pavúky"));
+    EXPECT_EQ(passwords[6], "sovy");
+    // The sample cave is the built-in one turned over its diagonal.
+    for (int row = 0; row < CaveSize; ++row)
+        for (int column = 0; column < CaveSize; ++column)
+            ASSERT_EQ(caveField[row][column], defaultCave[column][row]) << row << "," << column;
+}

@@ -1,1 +1,335 @@
+#include "core/gamestate.h"
+#include "core/savedgame.h"
+#include "doubles/recordingmessages.h"
+#include "platform/win1250.h"
+#include "support/workingfolder.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int LineCount = 442;
+constexpr int FirstGroupLine = 226;
+constexpr int GroupLines = 36;
+const QString Faulty = QStringLiteral("Vstupný súbor chybný!");
+const QString NotFound = QStringLiteral("Nenašiel som vstupný súbor!");
+const QString SaveFailed = QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!");
+
+struct SavedState
+{
+    CaveField cave;
+    std::array<Group, GroupCount + 1> groups;
+    TDateTime startTime;
+};
+
+SavedState currentState()
+{
+    return {caveField, groups, gameStartTime};
+}
+
+void expectState(const SavedState &expected)
+{
+    EXPECT_EQ(caveField, expected.cave);
+    for (int g = 1; g <= GroupCount; ++g)
+        EXPECT_EQ(groups[g], expected.groups[g]) << "group " << g;
+    EXPECT_EQ(TimeToStr(gameStartTime), TimeToStr(expected.startTime));
+    EXPECT_DOUBLE_EQ(gameStartTime, expected.startTime);
+}
+
+// A game in progress where every room and field differs, with the names that are easy to get wrong.
+void setDistinctGame()
+{
+    for (int row = 0; row < CaveSize; ++row)
+        for (int column = 0; column < CaveSize; ++column)
+            caveField[row][column] = 100 * row + column - 7;
+    const AnsiString names[] = {"", win1250::fromUnicode(u"Prví"), "Druhí a spol.", win1250::fromUnicode(u" Tretí "),
+                                "", win1250::fromUnicode(u"Štvrtí"), "  "};
+    const TColor colors[] = {0, clRed, 0, 16777215, clBlue, backgroundColor, 2147483647};
+    for (int g = 1; g <= GroupCount; ++g) {
+        Group &group = groups[g];
+        group = {names[g], colors[g], 10 * g - 25, 1000 * g + 1, (5 * g) % CaveSize, 14 - (5 * g) % CaveSize, {}};
+        for (int code = 1; code <= CodeCount; ++code)
+            group.codeUsed[code] = (31 * g + code) % 7 - 3;
+    }
+    gameStartTime = EncodeTime(13, 5, 9, 400);
+}
+
+AnsiString fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
+}
+
+QList<AnsiString> linesOf(const AnsiString &text)
+{
+    QList<AnsiString> lines = text.split('\n');
+    lines.removeLast(); // after the final line end
+    return lines;
+}
+
+// Rewrites every line of a CR LF text (numbered from 1), keeping its line end.
+AnsiString editLines(const AnsiString &text, const std::function<AnsiString(int, const AnsiString &)> &edit)
+{
+    AnsiString result;
+    int number = 0;
+    for (const AnsiString &line : text.split('\n')) {
+        if (++number > 1)
+            result += '\n';
+        result += line.isEmpty() && number > LineCount ? line : edit(number, line);
+    }
+    return result;
+}
+
+AnsiString firstLines(const AnsiString &text, int count)
+{
+    qsizetype end = 0;
+    for (int line = 0; line < count; ++line)
+        end = text.indexOf('\n', end) + 1;
+    return text.left(end);
+}
+
+bool isNameLine(int number)
+{
+    return number >= FirstGroupLine && number < FirstGroupLine + GroupCount * GroupLines &&
+           (number - FirstGroupLine) % GroupLines == 0;
+}
+
+bool isNumberLine(int number)
+{
+    return number < LineCount && !isNameLine(number);
+}
+
+// Writes beyond `bytes` fail, as on a full disk, for the lifetime of the object.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous {};
+    void (*previousHandler)(int) = nullptr;
+};
+
+class SavedGameTest : public testing::Test
+{
+protected:
+    void SetUp() override { resetGameState(); }
+
+    WorkingFolder folder;
+    RecordingMessages messages;
+};
+
+} // namespace
+
+// data.txt holds 442 CR LF lines: the rooms column by column, six 36-line group blocks and the start time.
+TEST_F(SavedGameTest, SaveWritesTheFileLayout)
+{
+    setDistinctGame();
+    ASSERT_TRUE(saveGame());
+    const AnsiString bytes = folder.read("data.txt");
+    EXPECT_EQ(bytes.count("\r\n"), LineCount);
+    EXPECT_EQ(bytes.count('\n'), LineCount);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    const QList<AnsiString> lines = linesOf(AnsiString(bytes).replace("\r\n", "\n"));
+    ASSERT_EQ(lines.size(), LineCount);
+    const auto line = [&](int number) { return lines[number - 1]; };
+    for (int column = 0; column < CaveSize; ++column)
+        for (int row = 0; row < CaveSize; ++row)
+            ASSERT_EQ(line(1 + 15 * column + row), AnsiString::number(caveField[row][column])) << row << "," << column;
+    for (int g = 1; g <= GroupCount; ++g) {
+        SCOPED_TRACE(g);
+        const Group &group = groups[g];
+        const int first = FirstGroupLine + GroupLines * (g - 1);
+        EXPECT_EQ(line(first), group.name);
+        EXPECT_EQ(line(first + 1), AnsiString::number(group.color));
+        EXPECT_EQ(line(first + 2), AnsiString::number(group.light));
+        EXPECT_EQ(line(first + 3), AnsiString::number(group.treasure));
+        EXPECT_EQ(line(first + 4), AnsiString::number(group.column));
+        EXPECT_EQ(line(first + 5), AnsiString::number(group.row));
+        for (int code = 1; code <= CodeCount; ++code)
+            EXPECT_EQ(line(first + 5 + code), AnsiString::number(group.codeUsed[code])) << code;
+    }
+    EXPECT_EQ(line(1), "-7");
+    EXPECT_EQ(line(16), "-6");
+    EXPECT_EQ(line(228), "-15") << "group 1's light";
+    EXPECT_EQ(line(334), "") << "group 4's empty name";
+    EXPECT_EQ(line(442), "13:05:09");
+}
+
+// After a save and a load every room, every group field and the start time (to the second) are as before.
+TEST_F(SavedGameTest, LoadRestoresWhatWasSaved)
+{
+    setDistinctGame();
+    SavedState saved = currentState();
+    saved.startTime = EncodeTime(13, 5, 9);
+    ASSERT_TRUE(saveGame());
+    resetGameState();
+
+    ASSERT_TRUE(loadGame());
+    expectState(saved);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// A file that another copy of the game wrote is read byte for byte, and saving it unchanged gives the same bytes.
+TEST_F(SavedGameTest, SampleFileReadsAndSavesBackUnchanged)
+{
+    const AnsiString sample = fixture("data.txt");
+    folder.write("data.txt", sample);
+    ASSERT_TRUE(loadGame());
+
+    CaveField cave = defaultCave;
+    const std::pair<int, int> emptied[] = {{4, 7}, {7, 10}, {8, 10}, {9, 10}, {7, 4}};
+    for (const auto &[row, column] : emptied)
+        cave[row][column] = 0;
+    EXPECT_EQ(caveField, cave);
+    EXPECT_EQ(groups[1], (Group {win1250::fromUnicode(u"Prví"), clRed, 2, 1, 7, 4,
+                                 {0, -1, 0, 2, -3, 0, -1, 0, 0, -2, -1}}));
+    EXPECT_EQ(groups[2].name, win1250::fromUnicode(u"Druhí a spol."));
+    EXPECT_EQ(groups[2].column, 10);
+    EXPECT_EQ(groups[2].row, 9);
+    EXPECT_EQ(groups[3].name, win1250::fromUnicode(u" Tretí "));
+    EXPECT_EQ(groups[3].codeUsed[30], 1);
+    EXPECT_EQ(groups[4].name, "\x8Atvrt\xED");
+    EXPECT_EQ(groups[4].color, clYellow);
+    EXPECT_EQ(groups[5], (Group {"", clFuchsia, 0, 0, 7, 7, {}}));
+    EXPECT_EQ(groups[6], (Group {"", clAqua, 0, 0, 7, 7, {}}));
+    EXPECT_EQ(gameStartTime, EncodeTime(9, 5, 7));
+
+    ASSERT_TRUE(saveGame());
+    EXPECT_EQ(folder.read("data.txt"), sample);
+}
+
+// The reader takes LF or CR LF, blanks before numbers, and ignores what follows line 442.
+TEST_F(SavedGameTest, LoadAcceptsEveryFormOfAValidFile)
+{
+    setDistinctGame();
+    SavedState saved = currentState();
+    saved.startTime = EncodeTime(13, 5, 9);
+    const AnsiString text = savedGameText();
+    const struct {
+        const char *what;
+        AnsiString file;
+    } cases[] = {
+        {"LF only", AnsiString(text).replace("\r\n", "\n")},
+        {"mixed line ends", editLines(text, [](int n, const AnsiString &line) { return n % 2 ? line.chopped(1) : line; })},
+        {"blanks before numbers",
+         editLines(text, [](int n, const AnsiString &line) { return isNumberLine(n) ? " \t " + line : line; })},
+        {"lines after line 442", text + "garbage\r\n1\r\n\r\n"},
+        {"byte 26 after line 442", text + "\x1A" + "garbage"},
+        {"byte 26 then a broken copy", text + "\x1A" + text.left(100)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("data.txt", c.file);
+        resetGameState();
+        ASSERT_TRUE(loadGame());
+        expectState(saved);
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+// A faulty file is refused with its one message and changes nothing in the state.
+TEST_F(SavedGameTest, LoadRefusesAFaultyFileAndChangesNothing)
+{
+    setDistinctGame();
+    const AnsiString text = savedGameText();
+    const auto replaceLine = [&](int number, const AnsiString &with) {
+        return editLines(text, [&](int n, const AnsiString &line) { return n == number ? with + "\r" : line; });
+    };
+    const struct {
+        const char *what;
+        std::optional<AnsiString> file;
+        QString message;
+    } cases[] = {
+        {"missing", std::nullopt, NotFound},
+        {"empty", "", Faulty},
+        {"ends after the rooms", firstLines(text, 225), Faulty},
+        {"441 lines", firstLines(text, 441), Faulty},
+        {"last line without its line end", text.chopped(2), Faulty},
+        {"a room that is a word", replaceLine(100, "kamen"), Faulty},
+        {"a colour beyond 32 bits", replaceLine(227, "4294967295"), Faulty},
+        {"a NUL after a number", replaceLine(300, AnsiString("3\0", 2)), Faulty},
+        {"byte 26 in the middle", replaceLine(250, "\x1A"), Faulty},
+        {"column 15", replaceLine(FirstGroupLine + 2 * GroupLines + 4, "15"), Faulty},
+        {"row -1", replaceLine(FirstGroupLine + 5 * GroupLines + 5, "-1"), Faulty},
+        {"a blank after the number before a name", replaceLine(225, "1400 "), Faulty},
+        {"a start time that is no time", replaceLine(442, "25:00:00"), "'25:00:00' is not a valid time"},
+        {"an empty start time", replaceLine(442, ""), "'' is not a valid time"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder here;
+        if (c.file)
+            here.write("data.txt", *c.file);
+        resetGameState();
+        gameStartTime = EncodeTime(8, 0, 0);
+        const SavedState before = currentState();
+        messages.texts.clear();
+        EXPECT_FALSE(loadGame());
+        EXPECT_EQ(messages.texts, QStringList {c.message});
+        expectState(before);
+    }
+}
+
+// A data.txt that is a folder cannot be opened for reading.
+TEST_F(SavedGameTest, LoadReportsADirectoryAsNotFound)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("data.txt"));
+    EXPECT_FALSE(loadGame());
+    EXPECT_EQ(messages.texts, QStringList {NotFound});
+}
+
+// A save that cannot be written leaves the old file whole; the failure is reported once, again only after a success.
+TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndReportsOnce)
+{
+    setDistinctGame();
+    ASSERT_TRUE(saveGame());
+    const AnsiString old = folder.read("data.txt");
+    caveField[0][0] = 5;
+
+    const auto tornSave = [] {
+        const FileSizeLimit fullDisk(100);
+        return saveGame();
+    };
+    EXPECT_FALSE(tornSave());
+    EXPECT_FALSE(tornSave());
+    EXPECT_EQ(folder.read("data.txt"), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"data.txt"});
+    EXPECT_EQ(messages.texts, QStringList {SaveFailed}) << "reported once";
+
+    EXPECT_TRUE(saveGame());
+    EXPECT_EQ(folder.read("data.txt"), savedGameText());
+    {
+        WorkingFolder blocked;
+        ASSERT_TRUE(QDir(blocked.path()).mkdir("data.txt"));
+        EXPECT_FALSE(saveGame());
+        EXPECT_FALSE(saveGame());
+    }
+    EXPECT_EQ(messages.texts, (QStringList {SaveFailed, SaveFailed})) << "again after a success";
+
+    // Leaves the saved game's memory of failures as it found it.
+    EXPECT_TRUE(saveGame());
+    EXPECT_EQ(messages.texts.size(), 2);
+}
