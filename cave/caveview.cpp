@@ -1,3 +1,122 @@
+#include "cave/caveview.h"
+
+#include "cave/valuestamps.h"
+#include "core/gamestate.h"
 #include "shell/Unit1.h"
 
-void TForm1::drawCave() {}
+#include <array>
+
+namespace {
+
+// Neighbouring rooms share one grid line: a 25-pixel square every 24 pixels.
+constexpr int RoomPitch = 24;
+constexpr int RoomSide = 25;
+constexpr QPoint ValueCorner(7, 3);
+constexpr QPoint FigureAnchor(2, 2);
+constexpr QPoint EntranceCorner(161, 161);
+
+// A person walking to the right, head at the top; built once, moved to each anchor.
+constexpr std::array<QPoint, 33> FigureOutline {{
+    {5, 3},   {6, 5},   {8, 5},   {9, 7},   {2, 10},  {2, 12},  {9, 9},   {9, 12},  {6, 15},
+    {8, 18},  {6, 20},  {9, 20},  {11, 18}, {9, 15},  {11, 13}, {15, 17}, {17, 17}, {18, 17},
+    {17, 20}, {19, 20}, {20, 15}, {16, 15}, {13, 11}, {13, 8},  {15, 8},  {17, 11}, {18, 10},
+    {16, 6},  {11, 6},  {10, 4},  {11, 3},  {10, 1},  {7, 1},
+}};
+
+QPoint roomCorner(int column, int row)
+{
+    return {RoomPitch * column, RoomPitch * row};
+}
+
+void drawRoomSquare(TCanvas &view, int column, int row)
+{
+    const QPoint corner = roomCorner(column, row);
+    view.Rectangle(corner.x(), corner.y(), corner.x() + RoomSide, corner.y() + RoomSide);
+}
+
+void clearView(TCanvas &view)
+{
+    view.Brush.Color = backgroundColor;
+    view.Pen.Color = backgroundColor;
+    view.Rectangle(0, 0, view.image().width(), view.image().height());
+}
+
+// Row by row, each value right after its square, so a value too wide for its room is cut off by
+// the next square.
+void drawRooms(TCanvas &view)
+{
+    static ValueStamps values;
+    for (int row = 0; row < CaveSize; ++row) {
+        for (int column = 0; column < CaveSize; ++column) {
+            view.Pen.Color = backgroundColor;
+            view.Brush.Color = clBlack;
+            drawRoomSquare(view, column, row);
+            if (const int value = caveField[row][column]; value != 0) {
+                const QPoint corner = roomCorner(column, row) + ValueCorner;
+                values.draw(view, corner.x(), corner.y(), value);
+            }
+        }
+    }
+}
+
+void markCurrentRoom(TCanvas &view)
+{
+    if (currentGroup == 0)
+        return;
+    view.Brush.Color = clYellow;
+    drawRoomSquare(view, groups[currentGroup].column, groups[currentGroup].row);
+}
+
+// The pen turns black at the group in the cave and stays so: groups drawn before it keep outlines
+// in the background colour.
+void drawGroupFigure(TCanvas &view, int group)
+{
+    if (groups[group].name.isEmpty())
+        return;
+    view.Brush.Color = groups[group].color;
+    if (group == currentGroup)
+        view.Pen.Color = clBlack;
+    const QPoint anchor = roomCorner(groups[group].column, groups[group].row) + FigureAnchor;
+    drawFigure(anchor.x(), anchor.y(), view);
+}
+
+void drawFigures(TCanvas &view)
+{
+    for (int group = 1; group <= GroupCount; ++group)
+        drawGroupFigure(view, group);
+    // Once more, so that the group in the cave lies on top of any other in its room.
+    if (currentGroup != 0)
+        drawGroupFigure(view, currentGroup);
+}
+
+} // namespace
+
+TColor treasureColor(int value)
+{
+    constexpr std::array<TColor, 10> byValue {clWhite, clSilver, clGray,   clOlive, clTeal,
+                                              clPurple, clNavy, clLime, clFuchsia, clAqua};
+    return value >= 1 && value <= 9 ? byValue[value] : clWhite;
+}
+
+void drawFigure(int x, int y, TCanvas &canvas)
+{
+    std::array<QPoint, FigureOutline.size()> placed;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        placed[i] = FigureOutline[i] + QPoint(x, y);
+    canvas.Polygon(placed.data(), int(placed.size()));
+}
+
+void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer)
+{
+    clearView(view);
+    drawRooms(view);
+    markCurrentRoom(view);
+    view.Draw(EntranceCorner.x(), EntranceCorner.y(), lowerLayer);
+    drawFigures(view);
+    view.Draw(EntranceCorner.x(), EntranceCorner.y(), upperLayer);
+}
+
+void TForm1::drawCave()
+{
+    ::drawCave(Image1->canvas(), Image6->picture(), Image7->picture());
+}

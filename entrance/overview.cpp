@@ -1,4 +1,91 @@
+#include "entrance/overview.h"
+
+#include "core/gamestate.h"
 #include "shell/Unit1.h"
 
-void TForm1::fillOverview() {}
-void TForm1::Button5Click() {}
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int Pitch = 16; // between columns and between rows
+constexpr int CellSide = 14;
+constexpr int HeadingTop = 14;
+constexpr int CellTop = 10;   // of group g's cells below 16 g
+constexpr int NumberDrop = 1; // of a number below its cell's top
+
+// One digit stands 4 pixels in from its column's left, two start at it.
+int numberLeft(int code, int number)
+{
+    return Pitch * code + (number < 10 ? 4 : 0);
+}
+
+void clearTable(TCanvas &table)
+{
+    table.Brush.Color = backgroundColor;
+    table.Pen.Color = backgroundColor;
+    table.Rectangle(0, 0, table.image().width(), table.image().height());
+}
+
+void drawHeading(TCanvas &table, int code)
+{
+    table.Brush.Color = backgroundColor;
+    table.Brush.Style = TBrushStyle::bsSolid;
+    table.TextOut(numberLeft(code, code), HeadingTop, QString::number(code));
+}
+
+// The counter is below 0 once redeemed; its size counts the tries either way.
+void drawCell(TCanvas &table, int code, int group)
+{
+    const int used = groups[group].codeUsed[code];
+    const bool redeemed = used < 0;
+    table.Pen.Color = redeemed ? clBlack : groups[group].color;
+    table.Brush.Color = redeemed ? groups[group].color : backgroundColor;
+    const int left = Pitch * code;
+    const int top = Pitch * group + CellTop;
+    table.Rectangle(left, top, left + CellSide, top + CellSide);
+    if (used == 0 || used == -1) // untried, or right at the first try
+        return;
+    const int tries = std::abs(used);
+    table.Brush.Style = TBrushStyle::bsClear;
+    table.TextOut(numberLeft(code, tries), top + NumberDrop, QString::number(tries));
+    table.Brush.Style = TBrushStyle::bsSolid;
+}
+
+} // namespace
+
+QFont codeTableFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(9);
+    return aliasedFont(font);
+}
+
+void drawCodeTable(TCanvas &table)
+{
+    table.Font = TFont {codeTableFont(), clBlack};
+    clearTable(table);
+    for (int code = 1; code <= CodeCount; ++code) {
+        drawHeading(table, code);
+        for (int group = 1; group <= GroupCount; ++group)
+            drawCell(table, code, group);
+    }
+}
+
+void TForm1::fillOverview()
+{
+    for (int group = 1; group <= GroupCount; ++group)
+        overviewLightLabels[group]->setText(QString::number(groups[group].light));
+    drawCodeTable(Image4->canvas());
+}
+
+void TForm1::Button5Click()
+{
+    hideScreen(Panel8);
+    showScreen(Panel1);
+    MaskE1->clear();
+    captionBase = "Kavernik: Vchod do jaskyne";
+}

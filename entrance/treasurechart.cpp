@@ -1,3 +1,63 @@
+#include "entrance/treasurechart.h"
+
+#include "core/displaytexts.h"
 #include "shell/Unit1.h"
 
-void TForm1::drawTreasureChart() {}
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TopMargin = 20; // above the highest bar
+constexpr int BarInset = 8;   // from each side of the name label
+constexpr int ValueLift = 15; // of the value label's top above its bar
+
+// Pixels per unit of treasure; the tiny addend keeps it defined when nobody has any treasure.
+double chartScale(int chartHeight)
+{
+    int highest = groups[1].treasure;
+    for (int group = 2; group <= GroupCount; ++group)
+        highest = std::max(highest, groups[group].treasure);
+    return (chartHeight - TopMargin) / (highest + 0.0001);
+}
+
+void clearChart(TCanvas &chart)
+{
+    chart.Brush.Color = backgroundColor;
+    chart.Pen.Color = backgroundColor;
+    chart.Rectangle(0, 0, chart.image().width(), chart.image().height());
+}
+
+void showValue(QLabel *label, const Group &group, int top)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(group.color));
+    label->setPalette(palette);
+    label->move(label->x(), top);
+    label->setText(treasureText(group.treasure));
+}
+
+} // namespace
+
+void drawTreasureChart(TCanvas &chart, QPoint chartOrigin, const GroupLabels &nameLabels,
+                       const GroupLabels &valueLabels)
+{
+    const int height = chart.image().height();
+    clearChart(chart);
+    chart.Pen.Color = clBlack;
+    const double scale = chartScale(height);
+    for (int group = 1; group <= GroupCount; ++group) {
+        const QLabel *name = nameLabels[group];
+        const int left = name->x() - chartOrigin.x();
+        const double barHeight = scale * groups[group].treasure;
+        chart.Brush.Color = groups[group].color;
+        chart.Rectangle(left + BarInset, int(height - barHeight), left + name->width() - BarInset, height);
+        showValue(valueLabels[group], groups[group], int(chartOrigin.y() + height - barHeight - ValueLift));
+    }
+}
+
+void TForm1::drawTreasureChart()
+{
+    ::drawTreasureChart(Image2->canvas(), Image2->pos(), chartNameLabels, chartValueLabels);
+}

@@ -1,0 +1,242 @@
+#include "core/gamestate.h"
+#include "entrance/overview.h"
+#include "entrance/treasurechart.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QSet<TColor> colorsIn(const QImage &image, const QRect &area)
+{
+    QSet<TColor> found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            found.insert(fromRgb(image.pixel(x, y)));
+    }
+    return found;
+}
+
+// The columns that hold a pixel of the colour within the area.
+QRect inkIn(const QImage &image, const QRect &area, TColor ink)
+{
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (fromRgb(image.pixel(x, y)) == ink)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+const TColor GroupColors[GroupCount + 1] = {0, clRed, clLime, clBlue, clFuchsia, clAqua, clSilver};
+
+// The chart on a window of its own: the image's place, a name and a value label per group.
+class TreasureChart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetGameState();
+        chart.fill(Qt::red); // what a redraw must wipe out
+        for (int group = 1; group <= GroupCount; ++group) {
+            groups[group].color = GroupColors[group];
+            nameLabels[group] = new QLabel(&window);
+            nameLabels[group]->setGeometry(3 + 68 * (group - 1), 460, 69, 13);
+            valueLabels[group] = new QLabel(&window);
+            valueLabels[group]->setGeometry(3 + 68 * (group - 1), 439, 69, 13);
+        }
+    }
+
+    void draw() { drawTreasureChart(canvas, Origin, nameLabels, valueLabels); }
+    TColor at(int x, int y) const { return fromRgb(chart.pixel(x, y)); }
+    static int barLeft(int group) { return 11 + 68 * (group - 1); }
+
+    const QPoint Origin {0, 209};
+    QImage chart {417, 252, QImage::Format_RGB32};
+    TCanvas canvas {chart};
+    QWidget window;
+    GroupLabels nameLabels {};
+    GroupLabels valueLabels {};
+};
+
+// With no treasure anywhere the chart is empty and every label reads 0 € at the foot.
+TEST_F(TreasureChart, NoTreasureLeavesTheChartEmpty)
+{
+    draw();
+    EXPECT_EQ(colorsIn(chart, chart.rect()), QSet<TColor>({backgroundColor}));
+    for (int group = 1; group <= GroupCount; ++group) {
+        EXPECT_EQ(valueLabels[group]->text(), QStringLiteral("0 \u20AC"));
+        EXPECT_EQ(valueLabels[group]->y(), 446);
+        EXPECT_EQ(valueLabels[group]->x(), 3 + 68 * (group - 1));
+        EXPECT_EQ(fromQColor(valueLabels[group]->palette().color(QPalette::WindowText)), GroupColors[group]);
+    }
+}
+
+// The highest treasure reaches from the foot of the chart up to y = 20, its label just above.
+TEST_F(TreasureChart, HighestBarReachesTheTop)
+{
+    groups[2].treasure = 1;
+    draw();
+    const int left = barLeft(2);
+    EXPECT_EQ(at(left + 20, 19), backgroundColor);
+    EXPECT_EQ(at(left + 20, 20), clBlack);
+    EXPECT_EQ(at(left + 20, 21), clLime);
+    EXPECT_EQ(at(left + 20, 250), clLime);
+    EXPECT_EQ(at(left + 20, 251), clBlack);
+    EXPECT_EQ(valueLabels[2]->y(), 214);
+    EXPECT_EQ(valueLabels[2]->text(), QStringLiteral("1 \u20AC"));
+    EXPECT_EQ(valueLabels[1]->y(), 446);
+    EXPECT_EQ(at(barLeft(1) + 20, 251), backgroundColor);
+}
+
+// Each bar lies 8 pixels in from both sides of its name label, 53 pixels wide.
+TEST_F(TreasureChart, BarsStandUnderTheirNameLabels)
+{
+    for (int group = 1; group <= GroupCount; ++group)
+        groups[group].treasure = 5;
+    draw();
+    for (int group = 1; group <= GroupCount; ++group) {
+        SCOPED_TRACE(group);
+        const int left = barLeft(group);
+        EXPECT_EQ(at(left - 1, 100), backgroundColor);
+        EXPECT_EQ(at(left, 100), clBlack);
+        EXPECT_EQ(at(left + 1, 100), GroupColors[group]);
+        EXPECT_EQ(at(left + 51, 100), GroupColors[group]);
+        EXPECT_EQ(at(left + 52, 100), clBlack);
+        EXPECT_EQ(at(left + 53, 100), backgroundColor);
+    }
+}
+
+// Heights and label tops drop their fractions: with 3 and 2 units the second bar's top is
+// 252 - 232 * 2 / 3.0001 = 97.34, its label's 209 + 97.34 - 15.
+TEST_F(TreasureChart, FractionsAreDropped)
+{
+    groups[1].treasure = 3;
+    groups[2].treasure = 2;
+    draw();
+    EXPECT_EQ(at(barLeft(1) + 20, 20), clBlack);
+    EXPECT_EQ(at(barLeft(2) + 20, 96), backgroundColor);
+    EXPECT_EQ(at(barLeft(2) + 20, 97), clBlack);
+    EXPECT_EQ(valueLabels[1]->y(), 214);
+    EXPECT_EQ(valueLabels[2]->y(), 291);
+}
+
+// A bar follows its name label when the label moves, and the chart's own place on the window.
+TEST_F(TreasureChart, BarsFollowTheNameLabels)
+{
+    groups[4].treasure = 1;
+    nameLabels[4]->setGeometry(250, 460, 40, 13);
+    drawTreasureChart(canvas, QPoint(20, 209), nameLabels, valueLabels);
+    EXPECT_EQ(at(237, 100), backgroundColor);
+    EXPECT_EQ(at(238, 100), clBlack);
+    EXPECT_EQ(at(261, 100), clBlack);
+    EXPECT_EQ(at(262, 100), backgroundColor);
+}
+
+// The administrator's table of codes, on an image of the overview's size.
+class CodeTable : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetGameState();
+        table.fill(Qt::red); // what the table must wipe out
+        for (int group = 1; group <= GroupCount; ++group)
+            groups[group].color = GroupColors[group];
+    }
+
+    void draw() { drawCodeTable(canvas); }
+    static QRect cell(int code, int group) { return QRect(16 * code, 16 * group + 10, 14, 14); }
+    QSet<TColor> insideColors(int code, int group) const
+    {
+        return colorsIn(table, cell(code, group).adjusted(1, 1, -1, -1));
+    }
+    QSet<TColor> borderColors(int code, int group) const
+    {
+        const QRect whole = cell(code, group);
+        return colorsIn(table, QRect(whole.topLeft(), QSize(whole.width(), 1)))
+               + colorsIn(table, QRect(whole.bottomLeft(), QSize(whole.width(), 1)))
+               + colorsIn(table, QRect(whole.topLeft(), QSize(1, whole.height())))
+               + colorsIn(table, QRect(whole.topRight(), QSize(1, whole.height())));
+    }
+
+    QImage table {505, 133, QImage::Format_RGB32};
+    TCanvas canvas {table};
+};
+
+// A cell is open or filled by the sign of its counter, and numbered once a try went wrong.
+TEST_F(CodeTable, CellsShowRedeemedCodesAndTries)
+{
+    const struct {
+        int used;
+        bool filled;
+        bool numbered;
+    } cases[] = {
+        {0, false, false}, {1, false, true}, {12, false, true}, {-1, true, false}, {-3, true, true}, {-13, true, true},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.used);
+        groups[3].codeUsed[7] = item.used;
+        draw();
+        const TColor inside = item.filled ? clBlue : backgroundColor;
+        EXPECT_EQ(borderColors(7, 3), QSet<TColor>({item.filled ? clBlack : clBlue}));
+        QSet<TColor> expected {inside};
+        if (item.numbered)
+            expected.insert(clBlack);
+        EXPECT_EQ(insideColors(7, 3), expected);
+    }
+}
+
+// One digit stands 4 pixels into its cell; two digits start at the cell's left edge.
+TEST_F(CodeTable, NumbersOfTwoDigitsStartAtTheLeftEdge)
+{
+    groups[2].codeUsed[5] = 3;
+    groups[2].codeUsed[6] = 12;
+    draw();
+    const QRect three = inkIn(table, cell(5, 2), clBlack);
+    const QRect twelve = inkIn(table, cell(6, 2).adjusted(0, 1, 0, -1), clBlack);
+    EXPECT_GE(three.left(), 16 * 5 + 4);
+    EXPECT_LT(twelve.left(), 16 * 6 + 4);
+    EXPECT_GE(three.top(), 16 * 2 + 11);
+    EXPECT_GE(twelve.top(), 16 * 2 + 11);
+}
+
+// Every code has its number above its column, on the background colour, and the rest is cleared.
+TEST_F(CodeTable, HeadingsNameEveryColumn)
+{
+    draw();
+    for (int code = 1; code <= CodeCount; ++code) {
+        SCOPED_TRACE(code);
+        const QRect heading = inkIn(table, QRect(16 * code - 2, 0, 18, 26), clBlack);
+        ASSERT_FALSE(heading.isEmpty());
+        EXPECT_GE(heading.top(), 14);
+        EXPECT_GE(heading.left(), 16 * code + (code < 10 ? 4 : 0));
+        EXPECT_LT(heading.left(), 16 * code + (code < 10 ? 8 : 4));
+    }
+    EXPECT_EQ(colorsIn(table, QRect(0, 0, 16, 133)), QSet<TColor>({backgroundColor}));
+    EXPECT_EQ(colorsIn(table, QRect(16 * 31, 0, 505 - 16 * 31, 133)), QSet<TColor>({backgroundColor}));
+    EXPECT_EQ(colorsIn(table, QRect(0, 120, 505, 13)), QSet<TColor>({backgroundColor}));
+}
+
+// Six rows of thirty cells, 16 pixels apart: the last cell ends at (493, 119).
+TEST_F(CodeTable, CellsFormAGridOfSixRows)
+{
+    groups[6].codeUsed[30] = -1;
+    draw();
+    EXPECT_EQ(borderColors(30, 6), QSet<TColor>({clBlack}));
+    EXPECT_EQ(insideColors(30, 6), QSet<TColor>({clSilver}));
+    EXPECT_EQ(table.pixel(494, 119), toRgb(backgroundColor));
+    EXPECT_EQ(table.pixel(493, 120), toRgb(backgroundColor));
+    EXPECT_EQ(borderColors(1, 1), QSet<TColor>({clRed}));
+    EXPECT_EQ(fromRgb(table.pixel(16, 26)), clRed);
+}
+
+} // namespace
