@@ -72,6 +72,9 @@ private:
     void Oprograme1Click();
     void bindEvents();
     void collectNumberedControls();
+    void dressControls();
+    void centreOnScreen();
+    void arrangeScreens();
 
     // A screen is shown visible and enabled, and hidden invisible and disabled.
     static void showScreen(QWidget *panel);

@@ -1,7 +1,25 @@
+#include "platform/messages.h"
+#include "shell/Unit1.h"
+#include "shell/Unit2.h"
+
 #include <QApplication>
+
+#include <exception>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    setApplicationTitle(QString());
+    // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.
+    try {
+        TForm1 mainWindow;
+        Form1 = &mainWindow;
+        TForm2 aboutBox;
+        Form2 = &aboutBox;
+        mainWindow.show();
+        return QApplication::exec();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
     return 0;
 }

@@ -1,0 +1,180 @@
+#include "shell/Unit1.h"
+
+#include "core/configuration.h"
+#include "core/savedgame.h"
+#include "platform/messages.h"
+#include "platform/win1250validator.h"
+#include "shell/Unit2.h"
+#include "shell/autosize.h"
+#include "shell/defaultbutton.h"
+#include "shell/formfont.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include <ranges>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+const QString SetUpCaption = QStringLiteral("Kavernik: Príprava na vstup do jaskyne");
+
+// The colours that the set-up offers the six groups (entry 0 unused).
+constexpr std::array<TColor, GroupCount + 1> offeredColors = {
+    clBlack, clLime, clFuchsia, 16751157, clRed, backgroundColor, backgroundColor,
+};
+
+// A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
+void loadPicture(TImage *image, const QString &resource)
+{
+    const QImage picture(resource);
+    if (!picture.isNull())
+        image->setPicture(picture);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi(this);
+    collectNumberedControls();
+    dressControls();
+    bindEvents();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new AutoSize(clientArea);
+
+    loadTimeLimit();
+    setDefaultPasswords();
+    centreOnScreen();
+    arrangeScreens();
+    Image1->canvas().Font.font = aliasedFont(formFont(15, true));
+    gameReady = false;
+    setWindowTitle(SetUpCaption);
+    setApplicationTitle(SetUpCaption);
+    // Last, so that a missing file is reported under the window's caption, before the window shows.
+    loadCodes();
+    loadPasswords();
+    loadCaveField();
+}
+
+void TForm1::collectNumberedControls()
+{
+    for (int code = 1; code <= CodeCount; ++code) {
+        codeEdits[code] = findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(code));
+        codeLabels[code] = findChild<QLabel *>(QStringLiteral("Label%1").arg(code));
+    }
+    nameEdits = {nullptr, Edit32, Edit33, Edit34, Edit35, Edit36, Edit37};
+    colorPanels = {nullptr, Panel4, Panel5, Panel6, Panel7, Panel10, Panel11};
+    chartValueLabels = {nullptr, Label42, Label43, Label44, Label45, Label57, Label58};
+    chartNameLabels = {nullptr, Label33, Label34, Label35, Label36, Label55, Label56};
+    overviewNameLabels = {nullptr, Label46, Label47, Label48, Label49, Label63, Label64};
+    overviewLightLabels = {nullptr, Label50, Label51, Label52, Label53, Label59, Label60};
+}
+
+// What the form's file cannot say: the game's own colours, pixel-sized fonts of the families
+// this machine has, the pictures, the code page of the texts and the screens' default buttons.
+void TForm1::dressControls()
+{
+    QPalette background = clientArea->palette();
+    background.setColor(QPalette::Window, toQColor(backgroundColor));
+    clientArea->setPalette(background);
+    clientArea->setAutoFillBackground(true);
+
+    setFont(formFont(11));
+    for (QLabel *name : chartNameLabels | std::views::drop(1))
+        name->setFont(formFont(9));
+    Label37->setFont(formFont(13, true, QStringLiteral("MS Sans Serif")));
+    fitTextToWidth(Label37);
+
+    for (int group = 1; group <= GroupCount; ++group)
+        colorPanels[group]->setColor(offeredColors[group]);
+    loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
+    loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
+
+    // Every edit, the combo box's own included: what is typed is what the game can store.
+    auto *codePage = new Win1250Validator(this);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setValidator(codePage);
+
+    setDefaultButton(Panel3, Button3);
+    setDefaultButton(Panel1, Button1);
+    setDefaultButton(Panel2, Button2);
+    Timer1.setInterval(10);
+}
+
+void TForm1::bindEvents()
+{
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(RadioGroup1, &TRadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    connect(Panel4, &TPanel::clicked, this, &TForm1::Panel4Click);
+    connect(Panel5, &TPanel::clicked, this, &TForm1::Panel5Click);
+    connect(Panel6, &TPanel::clicked, this, &TForm1::Panel6Click);
+    connect(Panel7, &TPanel::clicked, this, &TForm1::Panel7Click);
+    connect(Panel10, &TPanel::clicked, this, &TForm1::Panel10Click);
+    connect(Panel11, &TPanel::clicked, this, &TForm1::Panel11Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BitBtnLeft, &QPushButton::clicked, this, &TForm1::BitBtnLeftClick);
+    connect(BitBtnRight, &QPushButton::clicked, this, &TForm1::BitBtnRightClick);
+    connect(BitBtnUp, &QPushButton::clicked, this, &TForm1::BitBtnUpClick);
+    connect(BitBtnDown, &QPushButton::clicked, this, &TForm1::BitBtnDownClick);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Oprograme1, &QAction::triggered, this, &TForm1::Oprograme1Click);
+}
+
+// Centred by the size the window has before the set-up screen shrinks it.
+void TForm1::centreOnScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    move((screen.width() - frameSize().width()) / 2, (screen.height() - frameSize().height()) / 2);
+}
+
+// The set-up screen comes first and fills everything below the banner; the other three wait
+// hidden, the overview on the play screen's place.
+void TForm1::arrangeScreens()
+{
+    hideScreen(Panel1);
+    hideScreen(Panel2);
+    Panel8->setGeometry(Panel2->geometry());
+    hideScreen(Panel8);
+    Panel3->setGeometry(QRect(Panel1->pos(), QSize(clientArea->width(), clientArea->height() - Image5->height())));
+}
+
+void TForm1::showScreen(QWidget *panel)
+{
+    panel->setEnabled(true);
+    panel->setVisible(true);
+}
+
+void TForm1::hideScreen(QWidget *panel)
+{
+    panel->setVisible(false);
+    panel->setEnabled(false);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    if (gameReady)
+        saveGame();
+    if (currentGroup != 0)
+        ShowMessage(QStringLiteral("To už nikdy nerob! Zavolaj rýchlo admina."));
+}
+
+// The box is not modal, so the clock goes on; only the main window stops taking input.
+void TForm1::Oprograme1Click()
+{
+    setEnabled(false);
+    Form2->show();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui_Unit2.h"
+
+#include <QWidget>
+
+// The about box: made once, hidden, and only shown and hidden again afterwards.
+class TForm2 : public QWidget, private Ui::TForm2
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormClose();
+};
+
+extern TForm2 *Form2;

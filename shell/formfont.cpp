@@ -1,0 +1,28 @@
+#include "shell/formfont.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+
+QString fontFamily(const QString &designed)
+{
+    return QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("DejaVu Sans");
+}
+
+QFont formFont(int pixelSize, bool bold, const QString &designed)
+{
+    QFont font(fontFamily(designed));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void fitTextToWidth(QLabel *label)
+{
+    constexpr int smallestReadable = 8;
+    QFont font = label->font();
+    while (font.pixelSize() > smallestReadable
+           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
