@@ -1,6 +1,8 @@
 #include "cave/caveview.h"
 #include "cave/valuestamps.h"
 #include "core/gamestate.h"
+#include "platform/timage.h"
+#include "support/formdriver.h"
 
 #include <QImage>
 #include <QSet>
@@ -292,6 +294,25 @@ TEST(ValueStamp, IsOpaqueOrClear)
             alphas.insert(qAlpha(stamp.image.pixel(x, y)));
     }
     EXPECT_EQ(alphas, QSet<int>({0, 255}));
+}
+
+using CaveViewOnTheWindow = FormDriver;
+
+// The window draws its view on Image1, with aliased values and its own entrance pictures over the centre.
+TEST_F(CaveViewOnTheWindow, FigureInTheCentreShowsThroughTheEntranceMouth)
+{
+    groups[1].name = "Prví";
+    groups[1].color = clRed;
+    groups[1].column = groups[1].row = 7;
+    form->drawCave();
+
+    const QImage &view = control<TImage>("Image1")->picture();
+    ASSERT_EQ(view.size(), QSize(361, 361));
+    EXPECT_EQ(colorsIn(view, QRect(1, 1, 23, 23)), QSet<TColor>({clBlack, backgroundColor, treasureColor(9)}));
+    EXPECT_EQ(fromRgb(view.pixel(QPoint(170, 170) + FigureInside)), clRed);
+    const TColor rock = fromRgb(view.pixel(QPoint(170, 170) + FigureVertex));
+    EXPECT_NE(rock, clRed);
+    EXPECT_NE(rock, backgroundColor);
 }
 
 } // namespace

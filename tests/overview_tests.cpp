@@ -1,7 +1,11 @@
 #include "core/gamestate.h"
 #include "entrance/overview.h"
 #include "entrance/treasurechart.h"
+#include "platform/timage.h"
+#include "platform/win1250.h"
+#include "support/formdriver.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
@@ -115,18 +119,18 @@ TEST_F(TreasureChart, BarsStandUnderTheirNameLabels)
     }
 }
 
-// Heights and label tops drop their fractions: with 3 and 2 units the second bar's top is
-// 252 - 232 * 2 / 3.0001 = 97.34, its label's 209 + 97.34 - 15.
+// Heights and label tops drop their fractions: with 3 and 1 units the second bar's top is
+// 252 - 232 / 3.0001 = 174.67, its label's 209 + 174.67 - 15 = 368.67.
 TEST_F(TreasureChart, FractionsAreDropped)
 {
     groups[1].treasure = 3;
-    groups[2].treasure = 2;
+    groups[2].treasure = 1;
     draw();
     EXPECT_EQ(at(barLeft(1) + 20, 20), clBlack);
-    EXPECT_EQ(at(barLeft(2) + 20, 96), backgroundColor);
-    EXPECT_EQ(at(barLeft(2) + 20, 97), clBlack);
+    EXPECT_EQ(at(barLeft(2) + 20, 173), backgroundColor);
+    EXPECT_EQ(at(barLeft(2) + 20, 174), clBlack);
     EXPECT_EQ(valueLabels[1]->y(), 214);
-    EXPECT_EQ(valueLabels[2]->y(), 291);
+    EXPECT_EQ(valueLabels[2]->y(), 368);
 }
 
 // A bar follows its name label when the label moves, and the chart's own place on the window.
@@ -237,6 +241,58 @@ TEST_F(CodeTable, CellsFormAGridOfSixRows)
     EXPECT_EQ(table.pixel(493, 120), toRgb(backgroundColor));
     EXPECT_EQ(borderColors(1, 1), QSet<TColor>({clRed}));
     EXPECT_EQ(fromRgb(table.pixel(16, 26)), clRed);
+}
+
+// The window after a new cave, with its chart and overview.
+class OverviewOnTheWindow : public FormDriver
+{
+protected:
+    void SetUp() override
+    {
+        FormDriver::SetUp();
+        startNewCave();
+    }
+};
+
+// The chart on the window stands over the name labels, each value label above its bar.
+TEST_F(OverviewOnTheWindow, ChartStandsOverTheNameLabels)
+{
+    groups[3].treasure = 1;
+    form->drawTreasureChart();
+
+    EXPECT_EQ(control<QLabel>("Label44")->y(), 214);
+    EXPECT_EQ(text("Label44"), QStringLiteral("1 \u20AC"));
+    EXPECT_EQ(control<QLabel>("Label42")->y(), 446);
+    const QImage &chart = control<TImage>("Image2")->picture();
+    EXPECT_EQ(fromRgb(chart.pixel(11 + 68 * 2, 100)), clBlack);
+    EXPECT_EQ(fromRgb(chart.pixel(12 + 68 * 2, 100)), groups[3].color);
+    EXPECT_EQ(fromRgb(chart.pixel(64 + 68 * 2, 100)), backgroundColor);
+}
+
+// The administrator's login shows every group's light and codes; "Späť" returns to the login
+// with the name kept and the password emptied.
+TEST_F(OverviewOnTheWindow, AdministratorSeesLightAndCodesThenGoesBack)
+{
+    groups[2].light = 5;
+    groups[6].light = 12;
+    groups[2].codeUsed[4] = -3;
+    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    ASSERT_TRUE(shown("Panel8"));
+    EXPECT_EQ(text("Label50"), QStringLiteral("0"));
+    EXPECT_EQ(text("Label51"), QStringLiteral("5"));
+    EXPECT_EQ(text("Label60"), QStringLiteral("12"));
+    const QImage &table = control<TImage>("Image4")->picture();
+    ASSERT_EQ(table.size(), QSize(505, 133));
+    EXPECT_EQ(fromRgb(table.pixel(16 * 4, 16 * 2 + 10)), clBlack);
+    EXPECT_EQ(fromRgb(table.pixel(16 * 4 + 1, 16 * 2 + 11)), groups[2].color);
+
+    click("Button5");
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_FALSE(control<QWidget>("Panel8")->isVisible());
+    EXPECT_FALSE(control<QWidget>("Panel8")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>("MaskE1")->text().isEmpty());
+    EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("admin"));
+    EXPECT_EQ(captionBase, AnsiString("Kavernik: Vchod do jaskyne"));
 }
 
 } // namespace
