@@ -93,8 +93,9 @@ void drawFigures(TCanvas &view)
 
 TColor treasureColor(int value)
 {
-    constexpr std::array<TColor, 10> byValue {clWhite, clSilver, clGray,   clOlive, clTeal,
-                                              clPurple, clNavy, clLime, clFuchsia, clAqua};
+    constexpr std::array<TColor, 10> byValue {
+        clWhite, clSilver, clGray, clOlive, clTeal, clPurple, clNavy, clLime, clFuchsia, clAqua,
+    };
     return value >= 1 && value <= 9 ? byValue[value] : clWhite;
 }
 

@@ -112,9 +112,10 @@ TEST_F(CaveView, RoomsAreBlackSquaresBetweenSharedGridLines)
         int x, y;
         TColor color;
     } pixels[] = {
-        {0, 0, backgroundColor},     {1, 1, clBlack},   {23, 23, clBlack},   {24, 24, backgroundColor},
-        {25, 1, clBlack},            {12, 24, backgroundColor},              {359, 359, clBlack},
-        {360, 200, backgroundColor}, {200, 360, backgroundColor},            {360, 360, backgroundColor},
+        {0, 0, backgroundColor},   {1, 1, clBlack},   {23, 23, clBlack},
+        {24, 24, backgroundColor}, {25, 1, clBlack},  {12, 24, backgroundColor},
+        {359, 359, clBlack},       {360, 200, backgroundColor},
+        {200, 360, backgroundColor}, {360, 360, backgroundColor},
     };
     for (const auto &pixel : pixels)
         EXPECT_EQ(at(pixel.x, pixel.y), pixel.color) << pixel.x << ", " << pixel.y;
@@ -128,8 +129,8 @@ TEST_F(CaveView, ValuesHaveTheirColourOverAHalo)
         int value;
         TColor color;
     } cases[] = {
-        {1, 12632256}, {2, 8421504}, {3, 32896},  {4, 8421376}, {5, 8388736},  {6, 8388608},
-        {7, 65280},    {8, 16711935}, {9, 16776960}, {10, clWhite}, {12, clWhite}, {-3, clWhite},
+        {1, 12632256}, {2, 8421504},  {3, 32896},    {4, 8421376},  {5, 8388736},  {6, 8388608},
+        {7, 65280},    {8, 16711935}, {9, 16776960}, {10, 16777215}, {12, 16777215}, {-3, 16777215},
     };
     for (const auto &item : cases) {
         SCOPED_TRACE(item.value);
