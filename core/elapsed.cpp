@@ -1,7 +1,13 @@
 #include "core/elapsed.h"
 
+#include <cmath>
+
 TDateTime timeSince(TDateTime start)
 {
-    const TDateTime elapsed = Time() - start;
-    return elapsed < 0 ? elapsed + 1 : elapsed;
+    constexpr double MsecsPerDay = 86400000;
+    TDateTime elapsed = Time() - start;
+    if (elapsed < 0)
+        elapsed += 1;
+    // Whole milliseconds, as the clock gives them, so a span equal to the limit compares equal.
+    return std::round(elapsed * MsecsPerDay) / MsecsPerDay;
 }

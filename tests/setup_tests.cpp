@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 

@@ -36,7 +36,9 @@ void FormDriver::type(const char *edit, const QString &text)
 {
     QLineEdit *field = control<QLineEdit>(edit);
     field->clear();
-    QTest::keyClicks(field, text);
+    // Key by key as a keyboard types, accented letters included.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void FormDriver::click(const char *button)
