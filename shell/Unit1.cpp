@@ -39,6 +39,7 @@ void loadPicture(TImage *image, const QString &resource)
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
+    , Timer1(this)
 {
     setupUi(this);
     collectNumberedControls();
@@ -103,6 +104,7 @@ void TForm1::dressControls()
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
     setDefaultButton(Panel2, Button2);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
 }
 

@@ -1,0 +1,413 @@
+#include "doubles/recordingmessages.h"
+#include "support/workingfolder.h"
+
+#include "core/gamestate.h"
+#include "core/savedgame.h"
+#include "platform/timage.h"
+#include "shell/Unit1.h"
+#include "shell/Unit2.h"
+#include "shell/formfont.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString SetUpCaption = QStringLiteral("Kavernik: Príprava na vstup do jaskyne");
+const QString Scolding = QStringLiteral("To už nikdy nerob! Zavolaj rýchlo admina.");
+const QString NoCodes = QStringLiteral("Súbor s kódmi sa nenašiel, použije sa default.");
+const QString NoPasswords = QStringLiteral("Súbor s heslami sa nenašiel, použije sa default.");
+const QString NoField = QStringLiteral("Súbor s poľom sa nenašiel, použije sa default.");
+constexpr QSize ShortClient(792, 477);
+constexpr QSize TallClient(792, 619);
+
+AnsiString numbered(const char *word, int count)
+{
+    AnsiString text;
+    for (int i = 1; i <= count; ++i)
+        text += word + IntToStr(i) + "\r\n";
+    return text;
+}
+
+// Types as a keyboard does, one character per key, whatever the character.
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+class ShellTest : public ::testing::Test
+{
+protected:
+    ShellTest() { resetGameState(); }
+
+    ~ShellTest() override
+    {
+        form.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        resetGameState();
+    }
+
+    void start()
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+    }
+
+    template<typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = form->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    QWidget *clientArea() const { return form->centralWidget(); }
+
+    // One screen visible and enabled, the others invisible and disabled, as the handlers switch them.
+    void switchTo(const QString &screen) const
+    {
+        for (const char *name : Screens) {
+            QWidget *panel = control(QString::fromLatin1(name));
+            panel->setVisible(name == screen);
+            panel->setEnabled(name == screen);
+        }
+    }
+
+    void switchToScreenOf(const QWidget *field) const
+    {
+        for (const char *name : Screens) {
+            if (control(QString::fromLatin1(name))->isAncestorOf(field))
+                switchTo(QString::fromLatin1(name));
+        }
+    }
+
+    static constexpr const char *Screens[] = {"Panel1", "Panel2", "Panel3", "Panel8"};
+
+    WorkingFolder folder;
+    RecordingMessages messages;
+    std::unique_ptr<TForm1> form;
+};
+
+// With no configuration file, start-up reports kody.txt, hesla.txt and pole.txt in that order and
+// nothing for limit.txt, each under the set-up caption and while no window is shown yet.
+TEST_F(ShellTest, MissingFilesAreReportedBeforeTheWindowShows)
+{
+    QStringList titles;
+    int windowsShown = 0;
+    messages.whileOpen = [&](const QString &) {
+        titles << applicationTitle();
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            windowsShown += window->isVisible();
+    };
+    start();
+    EXPECT_EQ(messages.texts, (QStringList {NoCodes, NoPasswords, NoField}));
+    EXPECT_EQ(titles, (QStringList {SetUpCaption, SetUpCaption, SetUpCaption}));
+    EXPECT_EQ(windowsShown, 0);
+}
+
+// Start-up reads kody.txt, hesla.txt and pole.txt in this order and reports each missing or short one once.
+TEST_F(ShellTest, ConfigurationIsReportedInFileOrder)
+{
+    struct Case
+    {
+        const char *what;
+        QList<std::pair<QString, AnsiString>> files;
+        QStringList expected;
+    };
+    const AnsiString fullField = QByteArray("1 ").repeated(CaveSize * CaveSize);
+    const Case cases[] = {
+        {"short files",
+         {{"kody.txt", "alfa beta\r\n"}, {"hesla.txt", "admin g1 g2\r\n"}, {"pole.txt", "1 2 3\r\n"}},
+         {QStringLiteral("Súbor s kódmi obsahuje len 2 kódov. Zvyšné ostanú default."),
+          QStringLiteral("Súbor s heslami obsahuje len 3 hesiel. Zvyšné ostanú default."),
+          QStringLiteral("Súbor s poľom obsahuje len 3 údajov. Zvyšné ostanú default.")}},
+        {"empty password file and no field",
+         {{"kody.txt", numbered("kod", CodeCount)}, {"hesla.txt", ""}},
+         {QStringLiteral("Súbor s heslami je prázdny. Heslá ostanú default."), NoField}},
+        {"complete files and a good limit",
+         {{"limit.txt", "0:45:00\r\n"}, {"kody.txt", numbered("kod", CodeCount)},
+          {"hesla.txt", numbered("heslo", GroupCount + 1)}, {"pole.txt", fullField}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        WorkingFolder caseFolder;
+        for (const auto &[name, bytes] : c.files)
+            caseFolder.write(name, bytes);
+        messages.texts.clear();
+        start();
+        EXPECT_EQ(messages.texts, c.expected) << c.what;
+    }
+}
+
+// A limit.txt that is no time stops the start-up with the conversion error before any other file
+// is read: no message, and no saved game.
+TEST_F(ShellTest, TimeLimitThatIsNoTimeStopsTheStartUp)
+{
+    folder.write("limit.txt", "abc\r\n");
+    try {
+        start();
+        ADD_FAILURE() << "the start-up went on";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("'abc' is not a valid time"));
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_FALSE(folder.exists(SavedGameFile));
+}
+
+// Start-up leaves the set-up screen alone on the window under its caption, the overview waiting on
+// the play screen's place, no game ready and the clock not yet running.
+TEST_F(ShellTest, StartUpLeavesTheSetUpScreen)
+{
+    gameReady = true;
+    start();
+    EXPECT_FALSE(gameReady);
+    EXPECT_EQ(form->windowTitle(), SetUpCaption);
+    EXPECT_EQ(applicationTitle(), SetUpCaption);
+    for (const char *name : {"Panel1", "Panel2", "Panel8"}) {
+        EXPECT_TRUE(control(name)->isHidden()) << name;
+        EXPECT_FALSE(control(name)->isEnabled()) << name;
+    }
+    EXPECT_FALSE(control("Panel3")->isHidden());
+    EXPECT_TRUE(control("Panel3")->isEnabled());
+    EXPECT_EQ(control("Panel3")->geometry(), QRect(QPoint(0, 108), QSize(792, 369)));
+    EXPECT_EQ(control("Panel8")->geometry(), control("Panel2")->geometry());
+    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(control<QTimer>("Timer1")->interval(), 10);
+
+    const QFont canvasFont = control<TImage>("Image1")->canvas().Font.font;
+    EXPECT_EQ(canvasFont.pixelSize(), 15);
+    EXPECT_TRUE(canvasFont.bold());
+    EXPECT_TRUE(canvasFont.styleStrategy() & QFont::NoAntialias);
+}
+
+// The window is centred on the screen by the size it had before the set-up screen shrank it, with
+// the halves truncated toward zero.
+TEST_F(ShellTest, WindowIsCentredBeforeItShrinks)
+{
+    start();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const int menuHeight = form->height() - clientArea()->height();
+    const QSize designed(TallClient.width(), TallClient.height() + menuHeight);
+    EXPECT_EQ(form->pos(),
+              QPoint((screen.width() - designed.width()) / 2, (screen.height() - designed.height()) / 2));
+}
+
+// The client area just encloses the visible controls, 792 × 477 with the set-up or entrance screen
+// and 792 × 619 with play or overview; the window follows it and cannot be resized.
+TEST_F(ShellTest, ClientAreaFitsTheScreenShown)
+{
+    start();
+    form->show();
+    EXPECT_EQ(clientArea()->size(), ShortClient);
+    const std::pair<const char *, QSize> cases[] = {
+        {"Panel1", ShortClient}, {"Panel2", TallClient}, {"Panel1", ShortClient},
+        {"Panel8", TallClient},  {"Panel1", ShortClient},
+    };
+    for (const auto &[screen, client] : cases) {
+        switchTo(screen);
+        EXPECT_EQ(clientArea()->size(), client) << screen;
+        EXPECT_EQ(form->size(), QSize(client.width(), client.height() + form->menuBar()->height())) << screen;
+        EXPECT_EQ(form->minimumSize(), form->maximumSize()) << screen;
+    }
+}
+
+// The set-up screen lies over the cave view and the chart; once the entrance replaces it, both are in view.
+TEST_F(ShellTest, SetUpScreenCoversTheCaveViewAndChart)
+{
+    start();
+    form->show();
+    const auto topmostOver = [&](const char *name) {
+        return clientArea()->childAt(control(name)->geometry().center());
+    };
+    QWidget *setUp = control("Panel3");
+    for (const char *image : {"Image1", "Image2"})
+        EXPECT_TRUE(setUp->isAncestorOf(topmostOver(image)) || topmostOver(image) == setUp) << image;
+    switchTo("Panel1");
+    for (const char *image : {"Image1", "Image2"})
+        EXPECT_EQ(topmostOver(image), control(image)) << image;
+}
+
+// Every screen's controls lie inside it and none covers another.
+TEST_F(ShellTest, ScreenControlsDoNotOverlap)
+{
+    start();
+    for (const char *screen : {"Panel1", "Panel2", "Panel3", "Panel8", "Panel9"}) {
+        QWidget *panel = control(screen);
+        const QList<QWidget *> controls = panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect place = controls[i]->geometry();
+            EXPECT_TRUE(panel->rect().contains(place)) << controls[i]->objectName().toStdString();
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(place.intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " " << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
+// Every label of both windows shows its whole text in its box, in the fonts this machine has.
+TEST_F(ShellTest, LabelsShowTheirWholeText)
+{
+    start();
+    TForm2 about;
+    for (const QLabel *label : form->findChildren<QLabel *>() + about.findChildren<QLabel *>()) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString();
+    }
+}
+
+// A font of the forms is a face the machine really has, at the designed pixel size.
+TEST(FormFont, IsAFaceTheMachineHas)
+{
+    for (const QString &designed : {QStringLiteral("Verdana"), QStringLiteral("MS Sans Serif")}) {
+        const QFont font = formFont(11, true, designed);
+        const QFontInfo shown(font);
+        EXPECT_EQ(shown.family(), font.family()) << designed.toStdString();
+        EXPECT_EQ(shown.pixelSize(), 11) << designed.toStdString();
+        EXPECT_TRUE(shown.bold()) << designed.toStdString();
+    }
+}
+
+// Enter in a field presses the default button of the screen shown; a focused other button answers
+// Enter itself, and the default button then stays unpressed.
+TEST_F(ShellTest, EnterPressesTheScreensDefaultButton)
+{
+    struct Case
+    {
+        const char *screen;
+        const char *field;
+        Qt::Key key;
+        const char *pressed;
+        const char *notPressed;
+    };
+    const Case cases[] = {
+        {"Panel3", "Edit31", Qt::Key_Return, "Button3", nullptr},
+        {"Panel3", "Edit34", Qt::Key_Return, "Button3", nullptr},
+        {"Panel1", "ComboBox1", Qt::Key_Return, "Button1", nullptr},
+        {"Panel1", "MaskE1", Qt::Key_Enter, "Button1", nullptr},
+        {"Panel2", "Edit17", Qt::Key_Return, "Button2", nullptr},
+        {"Panel2", "Button4", Qt::Key_Return, "Button4", "Button2"},
+        {"Panel2", "BitBtnUp", Qt::Key_Return, "BitBtnUp", "Button2"},
+    };
+    start();
+    form->show();
+    for (const Case &c : cases) {
+        switchTo(c.screen);
+        QSignalSpy pressed(control<QAbstractButton>(c.pressed), &QAbstractButton::clicked);
+        QSignalSpy defaultPressed(control<QAbstractButton>(c.notPressed ? c.notPressed : c.pressed),
+                                  &QAbstractButton::clicked);
+        QTest::keyClick(control(c.field), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(pressed.count(), 1) << c.field;
+        if (c.notPressed) {
+            EXPECT_EQ(defaultPressed.count(), 0) << c.field;
+        }
+    }
+}
+
+// The code fields and both passwords show every character as "*"; the group names stay readable.
+TEST_F(ShellTest, SecretFieldsShowStars)
+{
+    start();
+    for (int number = 1; number <= 37; ++number) {
+        QLineEdit *field = control<QLineEdit>(QStringLiteral("Edit%1").arg(number));
+        field->setText(QStringLiteral("ab"));
+        EXPECT_EQ(field->displayText(), number <= 31 ? QStringLiteral("**") : QStringLiteral("ab")) << number;
+    }
+    control<QLineEdit>("MaskE1")->setText(QStringLiteral("heslo"));
+    EXPECT_EQ(control<QLineEdit>("MaskE1")->displayText(), QStringLiteral("*****"));
+}
+
+// A typed character that Windows-1250 cannot hold becomes "?" at once, in every field and in the
+// login's name box; the code page's own letters stay.
+TEST_F(ShellTest, TypedTextKeepsToTheCodePage)
+{
+    start();
+    QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
+    for (int number = 1; number <= 37; ++number)
+        fields << control(QStringLiteral("Edit%1").arg(number));
+    for (QWidget *field : fields) {
+        QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+        if (!edit)
+            edit = static_cast<QComboBox *>(field)->lineEdit();
+        edit->clear();
+        switchToScreenOf(field);
+        typeText(field, QStringLiteral("Žľ€中ô"));
+        EXPECT_EQ(edit->text(), QStringLiteral("Žľ€?ô")) << field->objectName().toStdString();
+    }
+}
+
+// Closing the window saves the game once the set-up is done, then scolds if a group is in the
+// cave, and always lets the window close.
+TEST_F(ShellTest, ClosingSavesAndScolds)
+{
+    struct Case
+    {
+        bool ready;
+        int group;
+        bool saved;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {false, 0, false, {}},
+        {true, 0, true, {}},
+        {true, 3, true, {Scolding}},
+    };
+    for (const Case &c : cases) {
+        WorkingFolder caseFolder;
+        start();
+        messages.texts.clear();
+        gameReady = c.ready;
+        currentGroup = c.group;
+        bool savedBeforeScolding = false;
+        messages.whileOpen = [&](const QString &) { savedBeforeScolding = caseFolder.exists(SavedGameFile); };
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(caseFolder.exists(SavedGameFile), c.saved) << c.ready << c.group;
+        if (c.saved) {
+            EXPECT_EQ(caseFolder.read(SavedGameFile), savedGameText());
+        }
+        EXPECT_EQ(messages.texts, c.said) << c.ready << c.group;
+        EXPECT_EQ(savedBeforeScolding, !c.said.isEmpty());
+    }
+}
+
+// The menu's only item opens the about box and holds the main window until the box is closed, as
+// often as it is opened; the box is a fixed 273 × 154 dialog.
+TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
+{
+    start();
+    TForm2 about;
+    Form2 = &about;
+    form->show();
+    ASSERT_EQ(form->menuBar()->actions().size(), 1);
+    QAction *menuItem = form->menuBar()->actions().first();
+    EXPECT_EQ(menuItem->objectName(), "Oprograme1");
+    for (int round = 1; round <= 2; ++round) {
+        menuItem->trigger();
+        EXPECT_FALSE(form->isEnabled()) << round;
+        EXPECT_TRUE(about.isVisible()) << round;
+        EXPECT_TRUE(about.close()) << round;
+        EXPECT_TRUE(form->isEnabled()) << round;
+        EXPECT_FALSE(about.isVisible()) << round;
+    }
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Kavernik - O programe"));
+    EXPECT_EQ(about.minimumSize(), QSize(273, 154));
+    EXPECT_EQ(about.maximumSize(), QSize(273, 154));
+}
+
+} // namespace
