@@ -64,8 +64,9 @@ expect_quiet_end() {
     wait "$pid" || fail "exit code $?"
 }
 
+pid=
 folder=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 
 mkdir "$folder/nofiles"
 cd "$folder/nofiles"
