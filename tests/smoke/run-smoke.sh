@@ -66,7 +66,7 @@ expect_quiet_end() {
 
 pid=
 folder=$(mktemp -d)
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 mkdir "$folder/nofiles"
 cd "$folder/nofiles"
