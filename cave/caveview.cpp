@@ -1,6 +1,6 @@
 #include "cave/caveview.h"
 
-#include "cave/valuestamps.h"
+#include "cave/roomtiles.h"
 #include "core/gamestate.h"
 #include "shell/Unit1.h"
 
@@ -34,27 +34,27 @@ void drawRoomSquare(TCanvas &view, int column, int row)
     view.Rectangle(corner.x(), corner.y(), corner.x() + RoomSide, corner.y() + RoomSide);
 }
 
+// The rooms cover 0 ... 360 both ways, so only a larger picture has anything else to clear.
 void clearView(TCanvas &view)
 {
+    constexpr int GridSide = RoomPitch * (CaveSize - 1) + RoomSide;
+    if (view.image().width() <= GridSide && view.image().height() <= GridSide)
+        return;
     view.Brush.Color = backgroundColor;
     view.Pen.Color = backgroundColor;
     view.Rectangle(0, 0, view.image().width(), view.image().height());
 }
 
-// Row by row, each value right after its square, so a value too wide for its room is cut off by
-// the next square.
 void drawRooms(TCanvas &view)
 {
-    static ValueStamps values;
+    static RoomTiles rooms;
+    // The canvas as painting the squares leaves it: the figures keep this pen.
+    view.Pen.Color = backgroundColor;
+    view.Brush.Color = clBlack;
     for (int row = 0; row < CaveSize; ++row) {
         for (int column = 0; column < CaveSize; ++column) {
-            view.Pen.Color = backgroundColor;
-            view.Brush.Color = clBlack;
-            drawRoomSquare(view, column, row);
-            if (const int value = caveField[row][column]; value != 0) {
-                const QPoint corner = roomCorner(column, row) + ValueCorner;
-                values.draw(view, corner.x(), corner.y(), value);
-            }
+            const QPoint corner = roomCorner(column, row);
+            view.DrawOpaque(corner.x(), corner.y(), rooms.tile(caveField[row][column], view.Font.font));
         }
     }
 }
@@ -63,6 +63,7 @@ void markCurrentRoom(TCanvas &view)
 {
     if (currentGroup == 0)
         return;
+    view.Pen.Color = backgroundColor;
     view.Brush.Color = clYellow;
     drawRoomSquare(view, groups[currentGroup].column, groups[currentGroup].row);
 }

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 TCanvas::TCanvas(QImage &image)
@@ -17,6 +19,23 @@ void TCanvas::changed()
         onChange();
 }
 
+// Straight into the pixels where the picture allows it: the cave view is redrawn at every step.
+void TCanvas::fill(const QRect &area, TColor color)
+{
+    const QRect clipped = area.intersected(target.rect());
+    if (clipped.isEmpty())
+        return;
+    if (target.depth() != 32) {
+        QPainter(&target).fillRect(clipped, toQColor(color));
+        return;
+    }
+    const QRgb pixel = toRgb(color);
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
+    }
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)
@@ -26,15 +45,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const QRect whole(x1, y1, x2 - x1, y2 - y1);
     if (whole.isEmpty())
         return;
-    QPainter painter(&target);
-    const QColor pen = toQColor(Pen.Color);
-    painter.fillRect(QRect(whole.left(), whole.top(), whole.width(), 1), pen);
-    painter.fillRect(QRect(whole.left(), whole.bottom(), whole.width(), 1), pen);
-    painter.fillRect(QRect(whole.left(), whole.top(), 1, whole.height()), pen);
-    painter.fillRect(QRect(whole.right(), whole.top(), 1, whole.height()), pen);
-    const QRect inside = whole.adjusted(1, 1, -1, -1);
-    if (Brush.Style == TBrushStyle::bsSolid && !inside.isEmpty())
-        painter.fillRect(inside, toQColor(Brush.Color));
+    fill(QRect(whole.left(), whole.top(), whole.width(), 1), Pen.Color);
+    fill(QRect(whole.left(), whole.bottom(), whole.width(), 1), Pen.Color);
+    fill(QRect(whole.left(), whole.top(), 1, whole.height()), Pen.Color);
+    fill(QRect(whole.right(), whole.top(), 1, whole.height()), Pen.Color);
+    if (Brush.Style == TBrushStyle::bsSolid)
+        fill(whole.adjusted(1, 1, -1, -1), Brush.Color);
     changed();
 }
 
@@ -72,23 +88,32 @@ void TCanvas::Draw(int x, int y, const QImage &picture)
     if (picture.isNull())
         return;
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb transparent = source.pixel(0, source.height() - 1);
+    // Colours only: the unused byte of a 32-bit RGB picture may hold anything.
+    const QRgb transparent = source.pixel(0, source.height() - 1) & RGB_MASK;
     const QRect clip = QRect(x, y, source.width(), source.height()).intersected(target.rect());
     for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(ty - y));
         for (int tx = clip.left(); tx <= clip.right(); ++tx) {
-            const QRgb pixel = from[tx - x];
+            const QRgb pixel = from[tx - x] & RGB_MASK;
             if (pixel != transparent)
-                target.setPixel(tx, ty, pixel);
+                target.setPixel(tx, ty, pixel | ~RGB_MASK);
         }
     }
     changed();
 }
 
-void TCanvas::DrawStamp(int x, int y, const QImage &stamp)
+void TCanvas::DrawOpaque(int x, int y, const QImage &picture)
 {
-    QPainter painter(&target);
-    painter.drawImage(x, y, stamp);
+    if (target.format() != picture.format()) {
+        QPainter(&target).drawImage(x, y, picture);
+    } else {
+        const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
+        const qsizetype bytes = qsizetype(clip.width()) * picture.depth() / 8;
+        for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
+            const uchar *from = picture.constScanLine(ty - y) + qsizetype(clip.left() - x) * picture.depth() / 8;
+            std::memcpy(target.scanLine(ty) + qsizetype(clip.left()) * target.depth() / 8, from, bytes);
+        }
+    }
     changed();
 }
 

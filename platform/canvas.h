@@ -51,8 +51,8 @@ public:
     // Every pixel of the picture but those of the colour of its bottom-left pixel.
     void Draw(int x, int y, const QImage &picture);
 
-    // Copies a prepared picture whose alpha is only ever fully opaque or fully clear.
-    void DrawStamp(int x, int y, const QImage &stamp);
+    // Every pixel of the picture, as it is.
+    void DrawOpaque(int x, int y, const QImage &picture);
 
     QSize textExtent(const QString &text) const;
 
@@ -63,6 +63,7 @@ public:
 
 private:
     void changed();
+    void fill(const QRect &area, TColor color);
 
     QImage &target;
 };

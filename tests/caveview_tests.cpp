@@ -1,5 +1,4 @@
 #include "cave/caveview.h"
-#include "cave/valuestamps.h"
 #include "core/gamestate.h"
 #include "platform/timage.h"
 #include "support/formdriver.h"
@@ -250,51 +249,46 @@ TEST(Figure, IsFilledWithTheBrushAndOutlinedWithThePen)
     EXPECT_EQ(canvas.Pen.Color, clBlue);
 }
 
-// A value copied from its stamp has exactly the pixels of its texts drawn one by one, in every font.
-TEST(ValueStamp, MatchesTheTextsDrawnDirectly)
+// The view copied from ready rooms has exactly the pixels of the rooms drawn one by one, each square
+// then its value's halo and text, in every font: also where a wide value runs into the next room.
+TEST(RoomTiles, CaveMatchesTheRoomsDrawnOneByOne)
 {
+    resetGameState();
+    const int values[] = {0, 1, 7, 9, 12, -3, 100, -38, 5};
+    for (int room = 0; room < CaveSize * CaveSize; ++room)
+        caveField[room / CaveSize][room % CaveSize] = values[room % std::size(values)];
     QFont small = valueFont();
     small.setPixelSize(9);
     small.setBold(false);
-    ValueStamps stamps;
+    QImage none(1, 1, QImage::Format_RGB32);
+    none.fill(Qt::white);
     for (const QFont &font : {valueFont(), small, valueFont()}) {
-        for (const int value : {1, 7, 12, -3, 100}) {
-            SCOPED_TRACE(value);
-            QImage stamped(60, 40, QImage::Format_RGB32);
-            stamped.fill(Qt::black);
-            QImage direct = stamped.copy();
-            const QImage blank = stamped.copy();
+        QImage tiled(361, 361, QImage::Format_RGB32);
+        TCanvas viaTiles(tiled);
+        viaTiles.Font.font = font;
+        drawCave(viaTiles, none, none);
 
-            TCanvas viaStamp(stamped);
-            viaStamp.Font.font = font;
-            stamps.draw(viaStamp, 7, 3, value);
-
-            TCanvas byText(direct);
-            byText.Font.font = font;
+        QImage direct(361, 361, QImage::Format_RGB32);
+        TCanvas byText(direct);
+        byText.Font.font = font;
+        for (int room = 0; room < CaveSize * CaveSize; ++room) {
+            const int x = 24 * (room % CaveSize), y = 24 * (room / CaveSize);
+            const int value = caveField[room / CaveSize][room % CaveSize];
+            byText.Brush.Style = TBrushStyle::bsSolid;
+            byText.Pen.Color = backgroundColor;
+            byText.Brush.Color = clBlack;
+            byText.Rectangle(x, y, x + 25, y + 25);
+            if (value == 0)
+                continue;
             byText.Brush.Style = TBrushStyle::bsClear;
             byText.Font.Color = backgroundColor;
             for (const QPoint halo : {QPoint(6, 3), QPoint(8, 3), QPoint(7, 2), QPoint(7, 4)})
-                byText.TextOut(halo.x(), halo.y(), QString::number(value));
+                byText.TextOut(x + halo.x(), y + halo.y(), QString::number(value));
             byText.Font.Color = treasureColor(value);
-            byText.TextOut(7, 3, QString::number(value));
-
-            EXPECT_NE(direct, blank);
-            EXPECT_EQ(stamped, direct);
+            byText.TextOut(x + 7, y + 3, QString::number(value));
         }
+        EXPECT_EQ(tiled, direct);
     }
-}
-
-// A stamp's pixels are either fully opaque or fully clear, so copying it never blends.
-TEST(ValueStamp, IsOpaqueOrClear)
-{
-    const HaloStamp stamp = renderHaloStamp(QStringLiteral("-38"), valueFont(), clAqua, backgroundColor);
-    ASSERT_FALSE(stamp.image.isNull());
-    QSet<int> alphas;
-    for (int y = 0; y < stamp.image.height(); ++y) {
-        for (int x = 0; x < stamp.image.width(); ++x)
-            alphas.insert(qAlpha(stamp.image.pixel(x, y)));
-    }
-    EXPECT_EQ(alphas, QSet<int>({0, 255}));
 }
 
 using CaveViewOnTheWindow = FormDriver;

@@ -1,0 +1,39 @@
+#include "cave/roomtiles.h"
+
+#include "cave/caveview.h"
+#include "core/gamestate.h"
+#include "platform/canvas.h"
+
+#include <array>
+
+const QImage &RoomTiles::tile(int value, const QFont &font)
+{
+    if (font != tilesFont) {
+        tiles.clear();
+        tilesFont = font;
+    }
+    auto found = tiles.constFind(value);
+    if (found == tiles.constEnd())
+        found = tiles.insert(value, render(value, font));
+    return *found;
+}
+
+QImage RoomTiles::render(int value, const QFont &font)
+{
+    QImage room(Side, Side, QImage::Format_RGB32);
+    TCanvas canvas(room);
+    canvas.Pen.Color = backgroundColor;
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(0, 0, Side, Side);
+    if (value == 0)
+        return room;
+    const QString text = QString::number(value);
+    canvas.Font.font = font;
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = backgroundColor;
+    for (const QPoint halo : std::array {QPoint(6, 3), QPoint(8, 3), QPoint(7, 2), QPoint(7, 4)})
+        canvas.TextOut(halo.x(), halo.y(), text);
+    canvas.Font.Color = treasureColor(value);
+    canvas.TextOut(7, 3, text);
+    return room;
+}

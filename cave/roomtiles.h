@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+
+// Every room of the cave view with its treasure, drawn once per value and font: the view is
+// redrawn at every step, and copying 225 ready rooms costs little more than painting them.
+class RoomTiles
+{
+public:
+    static constexpr int Side = 25;
+
+    // The room's square with its value and halo, cut to the square: in the view, whatever a value
+    // draws beyond its square is painted over by the next room or lies outside the view.
+    const QImage &tile(int value, const QFont &font);
+
+private:
+    static QImage render(int value, const QFont &font);
+
+    QFont tilesFont;
+    QHash<int, QImage> tiles;
+};
