@@ -4,6 +4,8 @@
 #include "core/gamestate.h"
 #include "shell/Unit1.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -22,6 +24,28 @@ constexpr std::array<QPoint, 33> FigureOutline {{
     {17, 20}, {19, 20}, {20, 15}, {16, 15}, {13, 11}, {13, 8},  {15, 8},  {17, 11}, {18, 10},
     {16, 6},  {11, 6},  {10, 4},  {11, 3},  {10, 1},  {7, 1},
 }};
+// The outline lies within 2 ... 20 both ways.
+constexpr int FigureSpan = 21;
+
+// The figure in one pair of colours, drawn once: the view draws up to seven at every step, and an
+// aliased polygon moved by whole pixels covers the same pixels.
+const QImage &figureStamp(const TBrush &brush, const TPen &pen)
+{
+    static QHash<quint64, QImage> stamps;
+    const quint32 fill = brush.Style == TBrushStyle::bsClear ? 0xFFFFFFFFu : quint32(brush.Color);
+    const quint64 key = (quint64(fill) << 32) | quint32(pen.Color);
+    auto found = stamps.constFind(key);
+    if (found == stamps.constEnd()) {
+        QImage stamp(FigureSpan, FigureSpan, QImage::Format_ARGB32);
+        stamp.fill(Qt::transparent);
+        TCanvas canvas(stamp);
+        canvas.Brush = brush;
+        canvas.Pen = pen;
+        canvas.Polygon(FigureOutline.data(), int(FigureOutline.size()));
+        found = stamps.insert(key, stamp);
+    }
+    return *found;
+}
 
 QPoint roomCorner(int column, int row)
 {
@@ -102,10 +126,7 @@ TColor treasureColor(int value)
 
 void drawFigure(int x, int y, TCanvas &canvas)
 {
-    std::array<QPoint, FigureOutline.size()> placed;
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        placed[i] = FigureOutline[i] + QPoint(x, y);
-    canvas.Polygon(placed.data(), int(placed.size()));
+    canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen));
 }
 
 void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer)

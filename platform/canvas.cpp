@@ -96,10 +96,31 @@ void TCanvas::Draw(int x, int y, const QImage &picture)
         for (int tx = clip.left(); tx <= clip.right(); ++tx) {
             const QRgb pixel = from[tx - x] & RGB_MASK;
             if (pixel != transparent)
-                target.setPixel(tx, ty, pixel | ~RGB_MASK);
+                setPixel(tx, ty, pixel | ~RGB_MASK);
         }
     }
     changed();
+}
+
+void TCanvas::DrawStamp(int x, int y, const QImage &stamp)
+{
+    const QRect clip = QRect(x, y, stamp.width(), stamp.height()).intersected(target.rect());
+    for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
+        const auto *from = reinterpret_cast<const QRgb *>(stamp.constScanLine(ty - y));
+        for (int tx = clip.left(); tx <= clip.right(); ++tx) {
+            if (qAlpha(from[tx - x]) == 255)
+                setPixel(tx, ty, from[tx - x]);
+        }
+    }
+    changed();
+}
+
+void TCanvas::setPixel(int x, int y, QRgb pixel)
+{
+    if (target.depth() == 32)
+        reinterpret_cast<QRgb *>(target.scanLine(y))[x] = pixel;
+    else
+        target.setPixel(x, y, pixel);
 }
 
 void TCanvas::DrawOpaque(int x, int y, const QImage &picture)

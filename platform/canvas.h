@@ -54,6 +54,9 @@ public:
     // Every pixel of the picture, as it is.
     void DrawOpaque(int x, int y, const QImage &picture);
 
+    // The fully opaque pixels of a 32-bit picture with alpha; the rest is left as it was.
+    void DrawStamp(int x, int y, const QImage &stamp);
+
     QSize textExtent(const QString &text) const;
 
     QImage &image() { return target; }
@@ -64,6 +67,7 @@ public:
 private:
     void changed();
     void fill(const QRect &area, TColor color);
+    void setPixel(int x, int y, QRgb pixel);
 
     QImage &target;
 };

@@ -249,6 +249,36 @@ TEST(Figure, IsFilledWithTheBrushAndOutlinedWithThePen)
     EXPECT_EQ(canvas.Pen.Color, clBlue);
 }
 
+// The figure has exactly the pixels of its polygon drawn in place, at any anchor, also cut by the edge.
+TEST(Figure, MatchesItsPolygonDrawnInPlace)
+{
+    const QPoint outline[] = {
+        {5, 3},   {6, 5},   {8, 5},   {9, 7},   {2, 10},  {2, 12},  {9, 9},   {9, 12},  {6, 15},
+        {8, 18},  {6, 20},  {9, 20},  {11, 18}, {9, 15},  {11, 13}, {15, 17}, {17, 17}, {18, 17},
+        {17, 20}, {19, 20}, {20, 15}, {16, 15}, {13, 11}, {13, 8},  {15, 8},  {17, 11}, {18, 10},
+        {16, 6},  {11, 6},  {10, 4},  {11, 3},  {10, 1},  {7, 1},
+    };
+    for (const QPoint anchor : {QPoint(0, 0), QPoint(170, 98), QPoint(-7, 30), QPoint(50, 45)}) {
+        for (const TColor pen : {clBlack, backgroundColor}) {
+            QImage stamped(64, 64, QImage::Format_RGB32);
+            stamped.fill(Qt::darkCyan);
+            QImage direct = stamped.copy();
+            TCanvas viaFigure(stamped);
+            viaFigure.Brush.Color = clFuchsia;
+            viaFigure.Pen.Color = pen;
+            drawFigure(anchor.x(), anchor.y(), viaFigure);
+            TCanvas byPolygon(direct);
+            byPolygon.Brush.Color = clFuchsia;
+            byPolygon.Pen.Color = pen;
+            QPoint placed[std::size(outline)];
+            for (std::size_t i = 0; i < std::size(outline); ++i)
+                placed[i] = outline[i] + anchor;
+            byPolygon.Polygon(placed, int(std::size(outline)));
+            EXPECT_EQ(stamped, direct) << anchor.x() << ", " << anchor.y();
+        }
+    }
+}
+
 // The view copied from ready rooms has exactly the pixels of the rooms drawn one by one, each square
 // then its value's halo and text, in every font: also where a wide value runs into the next room.
 TEST(RoomTiles, CaveMatchesTheRoomsDrawnOneByOne)
