@@ -72,13 +72,14 @@ void clearView(TCanvas &view)
 void drawRooms(TCanvas &view)
 {
     static RoomTiles rooms;
+    rooms.setFont(view.Font.font);
     // The canvas as painting the squares leaves it: the figures keep this pen.
     view.Pen.Color = backgroundColor;
     view.Brush.Color = clBlack;
     for (int row = 0; row < CaveSize; ++row) {
         for (int column = 0; column < CaveSize; ++column) {
             const QPoint corner = roomCorner(column, row);
-            view.DrawOpaque(corner.x(), corner.y(), rooms.tile(caveField[row][column], view.Font.font));
+            view.DrawOpaque(corner.x(), corner.y(), rooms.tile(caveField[row][column]));
         }
     }
 }

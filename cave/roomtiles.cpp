@@ -6,15 +6,19 @@
 
 #include <array>
 
-const QImage &RoomTiles::tile(int value, const QFont &font)
+void RoomTiles::setFont(const QFont &font)
 {
     if (font != tilesFont) {
         tiles.clear();
         tilesFont = font;
     }
+}
+
+const QImage &RoomTiles::tile(int value)
+{
     auto found = tiles.constFind(value);
     if (found == tiles.constEnd())
-        found = tiles.insert(value, render(value, font));
+        found = tiles.insert(value, render(value, tilesFont));
     return *found;
 }
 

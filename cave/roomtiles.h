@@ -11,9 +11,12 @@ class RoomTiles
 public:
     static constexpr int Side = 25;
 
+    // Values are drawn in this font; a new one starts the tiles afresh.
+    void setFont(const QFont &font);
+
     // The room's square with its value and halo, cut to the square: in the view, whatever a value
     // draws beyond its square is painted over by the next room or lies outside the view.
-    const QImage &tile(int value, const QFont &font);
+    const QImage &tile(int value);
 
 private:
     static QImage render(int value, const QFont &font);

@@ -30,8 +30,9 @@ void TCanvas::fill(const QRect &area, TColor color)
         return;
     }
     const QRgb pixel = toRgb(color);
+    uchar *const bits = target.bits();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * target.bytesPerLine());
         std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
     }
 }
@@ -129,10 +130,13 @@ void TCanvas::DrawOpaque(int x, int y, const QImage &picture)
         QPainter(&target).drawImage(x, y, picture);
     } else {
         const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
-        const qsizetype bytes = qsizetype(clip.width()) * picture.depth() / 8;
+        const int pixelBytes = picture.depth() / 8;
+        const qsizetype bytes = qsizetype(clip.width()) * pixelBytes;
+        uchar *const to = target.bits();
+        const uchar *const from = picture.constBits();
         for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
-            const uchar *from = picture.constScanLine(ty - y) + qsizetype(clip.left() - x) * picture.depth() / 8;
-            std::memcpy(target.scanLine(ty) + qsizetype(clip.left()) * target.depth() / 8, from, bytes);
+            std::memcpy(to + ty * target.bytesPerLine() + qsizetype(clip.left()) * pixelBytes,
+                        from + (ty - y) * picture.bytesPerLine() + qsizetype(clip.left() - x) * pixelBytes, bytes);
         }
     }
     changed();
