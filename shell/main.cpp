@@ -3,12 +3,16 @@
 #include "shell/Unit2.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Ties the window to the installed desktop entry and its icon in task bars and switchers.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kavernik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
     setApplicationTitle(QString());
     // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.
     try {
