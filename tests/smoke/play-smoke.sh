@@ -1,0 +1,103 @@
+#!/bin/bash
+# Plays a short game in the real program through X input events, as a user at the keyboard and
+# mouse would: the set-up, a group's login, one code word, one step to the right, leaving the
+# cave and closing the window; then checks what data.txt holds.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+export QT_QPA_PLATFORM=xcb
+
+# shellcheck source=smoke-helpers.sh
+source "$here/smoke-helpers.sh"
+
+admin_password=spravca
+group_name='Prví'
+group_password=heslo1
+first_code=kod1
+# Client-area heights of the entrance and the play screen; the menu bar makes up the rest.
+entrance_height=477
+play_height=619
+
+write_configuration() {
+    printf '1:00:00\r\n' > limit.txt
+    printf 'kod%s\r\n' $(seq 30) > kody.txt
+    printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
+    # Every room a different value from its neighbours, so a step in the wrong direction shows.
+    for row in $(seq 0 14); do
+        for column in $(seq 0 14); do
+            printf '%s ' $(( (15 * row + column) % 9 + 1 ))
+        done
+        printf '\r\n'
+    done > pole.txt
+}
+
+# Waits up to ten seconds for the program's window whose caption matches the pattern $1.
+wait_for_caption() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "no window caption matching '$1'"
+}
+
+window_height() {
+    xwininfo -id "$window" | awk '/Height:/ { print $2 }'
+}
+
+# Clicks at a point of the client area, given as on the form's design.
+click_at() {
+    xdotool mousemove --window "$window" --sync "$1" $(( menu_height + $2 )) click 1
+}
+
+# Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
+wait_for_save() {
+    for _ in $(seq 100); do
+        [ -e data.txt ] && ! cmp -s data.txt "$1" && return 0
+        sleep 0.1
+    done
+    fail "data.txt was not written"
+}
+
+make_scratch_folder
+cd "$folder"
+write_configuration
+"$program" & pid=$!
+window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
+menu_height=$(( $(window_height) - entrance_height ))
+xdotool windowfocus --sync "$window"
+
+# The administrator's password on the set-up screen; Enter presses "Vstup".
+click_at 288 322
+xdotool type --delay 10 "$admin_password"
+xdotool key Return
+wait_for_caption '^Kavernik: Vchod do jaskyne \['
+
+# The group's name in place of "admin", its password, Enter for "Vstúpiť".
+click_at 120 122
+xdotool key ctrl+a
+xdotool type --delay 10 "$group_name"
+xdotool key Tab
+xdotool type --delay 10 "$group_password"
+xdotool key Return
+wait_for_caption "^Kavernik: skupina $group_name \\["
+[ "$(window_height)" = $(( menu_height + play_height )) ] || fail "the play screen does not fit the window"
+
+# The first code word; Enter presses "Nabiť batérie", which saves the game.
+click_at 46 499
+xdotool type --delay 10 "$first_code"
+xdotool key Return
+wait_for_save /dev/null
+cp data.txt charged.txt
+
+# One step to the right, which saves again; then "Zhasnúť".
+click_at 762 541
+wait_for_save charged.txt
+click_at 656 592
+wait_for_caption '^Kavernik: Vchod do jaskyne \['
+[ "$(window_height)" = $(( menu_height + entrance_height )) ] || fail "the entrance screen does not fit the window"
+
+python3 "$here/close-window.py" "$window"
+expect_quiet_end
+python3 "$here/check-saved-game.py" pole.txt charged.txt data.txt
+echo "smoke: passed"
