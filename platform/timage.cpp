@@ -4,11 +4,15 @@
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
-    , pixels(1, 1, QImage::Format_RGB32)
     , pictureCanvas(pixels)
 {
-    pixels.fill(Qt::white);
     pictureCanvas.onChange = [this] { update(); };
+}
+
+TCanvas &TImage::canvas()
+{
+    fitPicture();
+    return pictureCanvas;
 }
 
 void TImage::setPicture(const QImage &picture)
@@ -20,16 +24,27 @@ void TImage::setPicture(const QImage &picture)
 void TImage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!pixels.isNull())
+        fitPicture();
+}
+
+// A new picture keeps what was drawn so far, in its top-left corner.
+void TImage::fitPicture()
+{
     if (pixels.size() == size())
         return;
-    // A new picture keeps what was drawn so far, in its top-left corner.
     QImage resized(size(), QImage::Format_RGB32);
     resized.fill(Qt::white);
-    QPainter(&resized).drawImage(0, 0, pixels);
+    if (!pixels.isNull())
+        QPainter(&resized).drawImage(0, 0, pixels);
     pixels = resized;
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, pixels);
+    QPainter painter(this);
+    if (pixels.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(0, 0, pixels);
 }

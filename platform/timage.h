@@ -13,7 +13,8 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    TCanvas &canvas() { return pictureCanvas; }
+    // The picture is made at the first drawing: most images wait hidden until the game starts.
+    TCanvas &canvas();
     const QImage &picture() const { return pixels; }
 
     // Holds a prepared picture instead, sized as it is (the entrance layers).
@@ -24,6 +25,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void fitPicture();
+
     QImage pixels;
     TCanvas pictureCanvas;
 };
