@@ -35,6 +35,14 @@ void loadPicture(TImage *image, const QString &resource)
         image->setPicture(picture);
 }
 
+// Names for screen readers of numbered controls that show no text of their own: "%1" is the number.
+template<typename Control, std::size_t Size>
+void nameForScreenReaders(const std::array<Control *, Size> &numbered, const QString &name)
+{
+    for (std::size_t number = 1; number < Size; ++number)
+        numbered[number]->setAccessibleName(name.arg(number));
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -93,6 +101,9 @@ void TForm1::dressControls()
 
     for (int group = 1; group <= GroupCount; ++group)
         colorPanels[group]->setColor(offeredColors[group]);
+    nameForScreenReaders(codeEdits, QStringLiteral("Kód %1"));
+    nameForScreenReaders(nameEdits, QStringLiteral("Názov %1. skupiny"));
+    nameForScreenReaders(colorPanels, QStringLiteral("Farba %1. skupiny"));
     loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
     loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
 
