@@ -45,9 +45,16 @@ window_height() {
     xwininfo -id "$window" | awk '/Height:/ { print $2 }'
 }
 
-# Clicks at a point of the client area, given as on the form's design.
-click_at() {
-    xdotool mousemove --window "$window" --sync "$1" $(( menu_height + $2 )) click 1
+# The middle of each control used, in the client area: its screen's place plus its own place plus
+# half its size, as the form lays them out.
+declare -A middle=(
+    [Edit31]='288 322' [ComboBox1]='128 122' [Edit1]='46 499' [BitBtnRight]='762 541' [Button4]='656 592'
+)
+
+click_on() {
+    local x y
+    read -r x y <<< "${middle[$1]}"
+    xdotool mousemove --window "$window" --sync "$x" $(( menu_height + y )) click 1
 }
 
 # Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
@@ -68,13 +75,13 @@ menu_height=$(( $(window_height) - entrance_height ))
 xdotool windowfocus --sync "$window"
 
 # The administrator's password on the set-up screen; Enter presses "Vstup".
-click_at 288 322
+click_on Edit31
 xdotool type --delay 10 "$admin_password"
 xdotool key Return
 wait_for_caption '^Kavernik: Vchod do jaskyne \['
 
 # The group's name in place of "admin", its password, Enter for "Vstúpiť".
-click_at 120 122
+click_on ComboBox1
 xdotool key ctrl+a
 xdotool type --delay 10 "$group_name"
 xdotool key Tab
@@ -84,16 +91,16 @@ wait_for_caption "^Kavernik: skupina $group_name \\["
 [ "$(window_height)" = $(( menu_height + play_height )) ] || fail "the play screen does not fit the window"
 
 # The first code word; Enter presses "Nabiť batérie", which saves the game.
-click_at 46 499
+click_on Edit1
 xdotool type --delay 10 "$first_code"
 xdotool key Return
 wait_for_save /dev/null
 cp data.txt charged.txt
 
 # One step to the right, which saves again; then "Zhasnúť".
-click_at 762 541
+click_on BitBtnRight
 wait_for_save charged.txt
-click_at 656 592
+click_on Button4
 wait_for_caption '^Kavernik: Vchod do jaskyne \['
 [ "$(window_height)" = $(( menu_height + entrance_height )) ] || fail "the entrance screen does not fit the window"
 
