@@ -46,11 +46,22 @@ bool TForm1::chargeField(int code)
     return true;
 }
 
+namespace {
+
+// The label grows to the right over its hidden field, so "OK" shows in full.
+void setNumberText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+} // namespace
+
 void TForm1::markRedeemed(int code)
 {
     codeEdits[code]->setVisible(false);
     codeEdits[code]->setEnabled(false);
-    codeLabels[code]->setText(QStringLiteral("%1.   OK").arg(code));
+    setNumberText(codeLabels[code], QStringLiteral("%1.   OK").arg(code));
 }
 
 void TForm1::markOpen(int code)
@@ -58,5 +69,5 @@ void TForm1::markOpen(int code)
     codeEdits[code]->setVisible(true);
     codeEdits[code]->setEnabled(true);
     codeEdits[code]->clear();
-    codeLabels[code]->setText(QStringLiteral("%1.").arg(code));
+    setNumberText(codeLabels[code], QStringLiteral("%1.").arg(code));
 }

@@ -60,6 +60,8 @@ TForm1::TForm1(QWidget *parent)
     setDefaultPasswords();
     centreOnScreen();
     arrangeScreens();
+    // The administrator starts by typing the password.
+    Edit31->setFocus();
     Image1->canvas().Font.font = aliasedFont(formFont(15, true));
     gameReady = false;
     setWindowTitle(SetUpCaption);

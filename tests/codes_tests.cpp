@@ -70,7 +70,9 @@ TEST_F(CodesTest, FieldsAreJudgedAgainstTheirOwnWord)
             EXPECT_TRUE(messages.texts.isEmpty()) << c.field;
             EXPECT_EQ(groups[1].codeUsed[c.field], -1);
             EXPECT_EQ(groups[1].light, lightBefore + 1);
-            EXPECT_EQ(text(label.toLatin1()), QStringLiteral("%1.   OK").arg(c.field));
+            const QLabel *mark = control<QLabel>(label.toLatin1());
+            EXPECT_EQ(mark->text(), QStringLiteral("%1.   OK").arg(c.field));
+            EXPECT_LE(mark->fontMetrics().horizontalAdvance(mark->text()), mark->width()) << "OK is cut off";
             EXPECT_FALSE(control<QLineEdit>(edit(c.field))->isVisible());
         } else {
             EXPECT_EQ(messages.texts, QStringList {QStringLiteral("%1. kód nie je taký!").arg(c.field)});

@@ -383,6 +383,7 @@ TEST_F(ShellTest, ClosingSavesAndScolds)
         }
         EXPECT_EQ(messages.texts, c.said) << c.ready << c.group;
         EXPECT_EQ(savedBeforeScolding, !c.said.isEmpty());
+        messages.whileOpen = nullptr; // it watches this case's folder only
     }
 }
 
