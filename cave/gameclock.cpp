@@ -31,21 +31,23 @@ void TForm1::leaveCave(const QString &message)
     currentGroup = 0;
     drawCave();
     ShowMessage(message);
-    showEntrance();
+    showEntrance(Panel2);
     captionBase = "Kavernik: Vchod do jaskyne";
 }
 
 void TForm1::Button4Click()
 {
-    showEntrance();
+    showEntrance(Panel2);
     currentGroup = 0;
     drawCave();
     captionBase = "Kavernik: Vchod do jaskyne";
 }
 
-void TForm1::showEntrance()
+// Back to the login, ready for the next group: its name stays, its password goes.
+void TForm1::showEntrance(QWidget *leaving)
 {
-    hideScreen(Panel2);
+    hideScreen(leaving);
     showScreen(Panel1);
     MaskE1->clear();
+    focusFirstField(Panel1);
 }

@@ -70,4 +70,5 @@ void TForm1::enterCave(int group)
         else
             markOpen(code);
     }
+    focusFirstField(Panel2);
 }

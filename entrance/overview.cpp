@@ -84,8 +84,6 @@ void TForm1::fillOverview()
 
 void TForm1::Button5Click()
 {
-    hideScreen(Panel8);
-    showScreen(Panel1);
-    MaskE1->clear();
+    showEntrance(Panel8);
     captionBase = "Kavernik: Vchod do jaskyne";
 }

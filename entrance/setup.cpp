@@ -50,6 +50,7 @@ void TForm1::startGame()
     ComboBox1->clear();
     ComboBox1->addItems(win1250::toUnicode(TrimRight(loginNames)).split(u'\n'));
     ComboBox1->setEditText(typed);
+    focusFirstField(Panel1);
     drawTreasureChart();
     gameReady = true;
     drawCave();
@@ -57,10 +58,9 @@ void TForm1::startGame()
 
 void TForm1::RadioGroup1Click()
 {
-    if (RadioGroup1->itemIndex() != 0)
-        showScreen(Panel9);
-    else
-        hideScreen(Panel9);
+    const bool newCave = RadioGroup1->itemIndex() != 0;
+    Panel9->setVisible(newCave);
+    Panel9->setEnabled(newCave);
 }
 
 void TForm1::chooseColor(int group)

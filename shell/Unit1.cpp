@@ -167,6 +167,17 @@ void TForm1::showScreen(QWidget *panel)
     panel->setVisible(true);
 }
 
+// Typing goes on in the screen's first field, so each screen can be used from the keyboard alone.
+void TForm1::focusFirstField(QWidget *panel)
+{
+    for (QWidget *next = panel->nextInFocusChain(); next != panel; next = next->nextInFocusChain()) {
+        if (panel->isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void TForm1::hideScreen(QWidget *panel)
 {
     panel->setVisible(false);

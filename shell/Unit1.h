@@ -65,7 +65,7 @@ private:
     void Timer1Timer();
     void Button4Click();
     void leaveCave(const QString &message);
-    void showEntrance();
+    void showEntrance(QWidget *leaving);
 
     // Shell.
     void FormClose();
@@ -79,6 +79,7 @@ private:
     // A screen is shown visible and enabled, and hidden invisible and disabled.
     static void showScreen(QWidget *panel);
     static void hideScreen(QWidget *panel);
+    static void focusFirstField(QWidget *panel);
 
     TColorDialog ColorDialog1;
     QTimer Timer1; // the clock: 10 ms, enabled by the set-up

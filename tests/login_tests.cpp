@@ -99,6 +99,7 @@ TEST_F(LoginTest, GroupEntersTheCave)
     EXPECT_TRUE(control<QLineEdit>("Edit7")->text().isEmpty());
     EXPECT_EQ(form->findChild<TImage *>("Image3")->picture().pixel(11, 10), toRgb(groups[2].color));
     EXPECT_FALSE(folder.exists(SavedGameFile));
+    EXPECT_EQ(form->focusWidget(), control<QLineEdit>("Edit2")) << "typing starts in the first open field";
 }
 
 // The time limit is tested after the password, strictly, and across midnight.
