@@ -2,6 +2,7 @@
 #include "core/gamestate.h"
 #include "platform/timage.h"
 #include "support/formdriver.h"
+#include "support/pixels.h"
 
 #include <QImage>
 #include <QSet>
@@ -37,15 +38,6 @@ QImage entranceLayer(TColor ground, TColor mouth)
     return layer;
 }
 
-QSet<TColor> colorsIn(const QImage &image, const QRect &area)
-{
-    QSet<TColor> found;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            found.insert(fromRgb(image.pixel(x, y)));
-    }
-    return found;
-}
 
 QRect changedArea(const QImage &before, const QImage &after)
 {

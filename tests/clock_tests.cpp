@@ -6,17 +6,9 @@
 
 namespace {
 
-class ClockTest : public FormDriver
+class ClockTest : public GameStarted
 {
 protected:
-    void SetUp() override
-    {
-        FormDriver::SetUp();
-        clock.set(EncodeTime(10, 0, 0));
-        startNewCave();
-        messages.texts.clear();
-    }
-
     void enterAt(TDateTime time)
     {
         clock.set(time);

@@ -7,17 +7,9 @@
 
 namespace {
 
-class CodesTest : public FormDriver
+class CodesTest : public GroupInside
 {
 protected:
-    void SetUp() override
-    {
-        FormDriver::SetUp();
-        startNewCave();
-        loginGroup(1);
-        messages.texts.clear();
-    }
-
     static QString code(int i) { return win1250::toUnicode(codes[i]); }
     static const char *edit(int i) { return editNames[i]; }
 

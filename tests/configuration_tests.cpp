@@ -52,6 +52,18 @@ class ConfigurationTest : public testing::Test
 protected:
     void SetUp() override { resetGameState(); }
 
+    // Runs one step of the reading in a folder of its own that holds the file, or not.
+    void readAlone(const QString &name, const std::optional<AnsiString> &file, void (*step)())
+    {
+        WorkingFolder here;
+        if (file)
+            here.write(name, *file);
+        resetGameState();
+        setDefaultPasswords();
+        messages.texts.clear();
+        step();
+    }
+
     WorkingFolder folder;
     RecordingMessages messages;
 };
@@ -153,12 +165,7 @@ TEST_F(ConfigurationTest, CodeWordsAreTakenInOrderAndCounted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        WorkingFolder here;
-        if (c.file)
-            here.write("kody.txt", *c.file);
-        resetGameState();
-        messages.texts.clear();
-        loadCodes();
+        readAlone("kody.txt", c.file, loadCodes);
         EXPECT_EQ(messages.texts, c.messages);
         EXPECT_EQ(codes[0], "0");
         for (int i = 1; i <= CodeCount; ++i) {
@@ -194,13 +201,7 @@ TEST_F(ConfigurationTest, PasswordsAreTakenInOrderAndCounted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        WorkingFolder here;
-        if (c.file)
-            here.write("hesla.txt", *c.file);
-        resetGameState();
-        setDefaultPasswords();
-        messages.texts.clear();
-        loadPasswords();
+        readAlone("hesla.txt", c.file, loadPasswords);
         EXPECT_EQ(messages.texts, c.messages);
         EXPECT_EQ(adminPassword, c.taken.empty() ? builtinAdminPassword() : c.taken[0]);
         EXPECT_EQ(passwords[0], adminPassword);
@@ -233,12 +234,7 @@ TEST_F(ConfigurationTest, CaveIsTakenRowByRowAndCounted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        WorkingFolder here;
-        if (c.file)
-            here.write("pole.txt", *c.file);
-        resetGameState();
-        messages.texts.clear();
-        loadCaveField();
+        readAlone("pole.txt", c.file, loadCaveField);
         EXPECT_EQ(messages.texts, c.messages);
         for (int k = 0; k < CaveSize * CaveSize; ++k) {
             const int row = k / CaveSize;

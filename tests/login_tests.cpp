@@ -7,17 +7,7 @@
 
 namespace {
 
-class LoginTest : public FormDriver
-{
-protected:
-    void SetUp() override
-    {
-        FormDriver::SetUp();
-        clock.set(EncodeTime(10, 0, 0));
-        startNewCave();
-        messages.texts.clear();
-    }
-};
+using LoginTest = GameStarted;
 
 struct LoginCase
 {

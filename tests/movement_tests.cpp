@@ -4,17 +4,9 @@
 
 namespace {
 
-class MovementTest : public FormDriver
+class MovementTest : public GroupInside
 {
 protected:
-    void SetUp() override
-    {
-        FormDriver::SetUp();
-        startNewCave();
-        loginGroup(1);
-        messages.texts.clear();
-    }
-
     void placeGroup(int group, int column, int row)
     {
         groups[group].column = column;

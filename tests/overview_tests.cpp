@@ -4,6 +4,7 @@
 #include "platform/timage.h"
 #include "platform/win1250.h"
 #include "support/formdriver.h"
+#include "support/pixels.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -17,15 +18,6 @@
 
 namespace {
 
-QSet<TColor> colorsIn(const QImage &image, const QRect &area)
-{
-    QSet<TColor> found;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            found.insert(fromRgb(image.pixel(x, y)));
-    }
-    return found;
-}
 
 // The columns that hold a pixel of the colour within the area.
 QRect inkIn(const QImage &image, const QRect &area, TColor ink)

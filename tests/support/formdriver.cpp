@@ -15,6 +15,21 @@ void FormDriver::SetUp()
     messages.texts.clear();
 }
 
+void GameStarted::SetUp()
+{
+    FormDriver::SetUp();
+    clock.set(EncodeTime(10, 0, 0));
+    startNewCave();
+    messages.texts.clear();
+}
+
+void GroupInside::SetUp()
+{
+    GameStarted::SetUp();
+    loginGroup(1);
+    messages.texts.clear();
+}
+
 void FormDriver::TearDown()
 {
     form.reset();

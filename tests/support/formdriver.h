@@ -53,3 +53,17 @@ protected:
     PickedColors colors;
     std::unique_ptr<TForm1> form;
 };
+
+// A new cave with the names on screen, started at 10:00, on the entrance screen.
+class GameStarted : public FormDriver
+{
+protected:
+    void SetUp() override;
+};
+
+// The same with group 1 in the cave.
+class GroupInside : public GameStarted
+{
+protected:
+    void SetUp() override;
+};
