@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QScreen>
 
-#include <ranges>
 
 TForm1 *Form1 = nullptr;
 
@@ -96,8 +95,8 @@ void TForm1::dressControls()
     clientArea->setAutoFillBackground(true);
 
     setFont(formFont(11));
-    for (QLabel *name : chartNameLabels | std::views::drop(1))
-        name->setFont(formFont(9));
+    for (int group = 1; group <= GroupCount; ++group)
+        chartNameLabels[group]->setFont(formFont(9));
     Label37->setFont(formFont(13, true, QStringLiteral("MS Sans Serif")));
     fitTextToWidth(Label37);
 
