@@ -7,6 +7,10 @@
 
 #include <QSaveFile>
 
+#include <charconv>
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr qsizetype LineCount = 442;
@@ -14,15 +18,19 @@ constexpr qsizetype LineCount = 442;
 // Whether the last save failed and has been reported, so a full disk does not report at every step.
 bool failureReported = false;
 
-void appendLine(AnsiString &text, const AnsiString &line)
+// The file is written at every step, so its lines are put together without a text per number.
+void appendLine(std::string &text, const AnsiString &line)
 {
-    text += line;
-    text += "\r\n";
+    text.append(line.constData(), std::size_t(line.size()));
+    text.append("\r\n");
 }
 
-void appendLine(AnsiString &text, int number)
+void appendLine(std::string &text, int number)
 {
-    appendLine(text, AnsiString::number(number));
+    char digits[16];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    text.append(digits, std::size_t(end - digits));
+    text.append("\r\n");
 }
 
 struct SavedGame
@@ -114,7 +122,7 @@ bool replaceSavedGame(const AnsiString &bytes)
 
 AnsiString savedGameText()
 {
-    AnsiString text;
+    std::string text;
     text.reserve(LineCount * 8);
     for (int column = 0; column < CaveSize; ++column) {
         for (int row = 0; row < CaveSize; ++row)
@@ -129,7 +137,7 @@ AnsiString savedGameText()
             appendLine(text, group.codeUsed[code]);
     }
     appendLine(text, TimeToStr(gameStartTime).toLatin1());
-    return text;
+    return AnsiString(text.data(), qsizetype(text.size()));
 }
 
 bool saveGame()

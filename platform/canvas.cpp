@@ -19,21 +19,39 @@ void TCanvas::changed()
         onChange();
 }
 
+namespace {
+
+// Whether every pixel is a QRgb in memory, so an opaque colour can be written straight in.
+bool holdsQRgb(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 // Straight into the pixels where the picture allows it: the cave view is redrawn at every step.
 void TCanvas::fill(const QRect &area, TColor color)
 {
     const QRect clipped = area.intersected(target.rect());
     if (clipped.isEmpty())
         return;
-    if (target.depth() != 32) {
+    if (!holdsQRgb(target)) {
         QPainter(&target).fillRect(clipped, toQColor(color));
         return;
     }
     const QRgb pixel = toRgb(color);
-    uchar *const bits = target.bits();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(bits + qsizetype(y) * target.bytesPerLine());
-        std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
+    const qsizetype bytesPerLine = target.bytesPerLine();
+    uchar *line = target.bits() + clipped.top() * bytesPerLine;
+    for (int rows = clipped.height(); rows > 0; --rows, line += bytesPerLine) {
+        auto *pixels = reinterpret_cast<QRgb *>(line);
+        std::fill(pixels + clipped.left(), pixels + clipped.right() + 1, pixel);
     }
 }
 
@@ -91,54 +109,57 @@ void TCanvas::Draw(int x, int y, const QImage &picture)
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     // Colours only: the unused byte of a 32-bit RGB picture may hold anything.
     const QRgb transparent = source.pixel(0, source.height() - 1) & RGB_MASK;
-    const QRect clip = QRect(x, y, source.width(), source.height()).intersected(target.rect());
-    for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(ty - y));
-        for (int tx = clip.left(); tx <= clip.right(); ++tx) {
-            const QRgb pixel = from[tx - x] & RGB_MASK;
-            if (pixel != transparent)
-                setPixel(tx, ty, pixel | ~RGB_MASK);
-        }
-    }
-    changed();
+    copyPixels(x, y, source, [transparent](QRgb pixel) { return (pixel & RGB_MASK) != transparent; });
 }
 
 void TCanvas::DrawStamp(int x, int y, const QImage &stamp)
 {
-    const QRect clip = QRect(x, y, stamp.width(), stamp.height()).intersected(target.rect());
+    copyPixels(x, y, stamp, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+// The pixels of a 32-bit picture that `keep` accepts, made opaque.
+template<typename Keep>
+void TCanvas::copyPixels(int x, int y, const QImage &picture, Keep keep)
+{
+    const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
+    if (clip.isEmpty())
+        return;
+    const bool direct = holdsQRgb(target);
+    uchar *const bits = direct ? target.bits() : nullptr;
+    const qsizetype bytesPerLine = target.bytesPerLine();
     for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
-        const auto *from = reinterpret_cast<const QRgb *>(stamp.constScanLine(ty - y));
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(ty - y)) - x;
+        auto *line = direct ? reinterpret_cast<QRgb *>(bits + ty * bytesPerLine) : nullptr;
         for (int tx = clip.left(); tx <= clip.right(); ++tx) {
-            if (qAlpha(from[tx - x]) == 255)
-                setPixel(tx, ty, from[tx - x]);
+            if (!keep(from[tx]))
+                continue;
+            if (direct)
+                line[tx] = from[tx] | ~RGB_MASK;
+            else
+                target.setPixel(tx, ty, from[tx] | ~RGB_MASK);
         }
     }
     changed();
-}
-
-void TCanvas::setPixel(int x, int y, QRgb pixel)
-{
-    if (target.depth() == 32)
-        reinterpret_cast<QRgb *>(target.scanLine(y))[x] = pixel;
-    else
-        target.setPixel(x, y, pixel);
 }
 
 void TCanvas::DrawOpaque(int x, int y, const QImage &picture)
 {
     if (target.format() != picture.format()) {
         QPainter(&target).drawImage(x, y, picture);
-    } else {
-        const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
-        const int pixelBytes = picture.depth() / 8;
-        const qsizetype bytes = qsizetype(clip.width()) * pixelBytes;
-        uchar *const to = target.bits();
-        const uchar *const from = picture.constBits();
-        for (int ty = clip.top(); ty <= clip.bottom(); ++ty) {
-            std::memcpy(to + ty * target.bytesPerLine() + qsizetype(clip.left()) * pixelBytes,
-                        from + (ty - y) * picture.bytesPerLine() + qsizetype(clip.left() - x) * pixelBytes, bytes);
-        }
+        changed();
+        return;
     }
+    const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
+    if (clip.isEmpty())
+        return;
+    const int pixelBytes = picture.depth() / 8;
+    const std::size_t rowBytes = std::size_t(clip.width()) * pixelBytes;
+    const qsizetype toLine = target.bytesPerLine();
+    const qsizetype fromLine = picture.bytesPerLine();
+    uchar *to = target.bits() + clip.top() * toLine + qsizetype(clip.left()) * pixelBytes;
+    const uchar *from = picture.constBits() + (clip.top() - y) * fromLine + qsizetype(clip.left() - x) * pixelBytes;
+    for (int rows = clip.height(); rows > 0; --rows, to += toLine, from += fromLine)
+        std::memcpy(to, from, rowBytes);
     changed();
 }
 

@@ -67,7 +67,8 @@ public:
 private:
     void changed();
     void fill(const QRect &area, TColor color);
-    void setPixel(int x, int y, QRgb pixel);
+    template<typename Keep>
+    void copyPixels(int x, int y, const QImage &picture, Keep keep);
 
     QImage &target;
 };
