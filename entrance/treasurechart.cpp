@@ -29,11 +29,15 @@ void clearChart(TCanvas &chart)
     chart.Rectangle(0, 0, chart.image().width(), chart.image().height());
 }
 
+// Only what changed: the chart is drawn at every step, and a new palette costs more than the bars.
 void showValue(QLabel *label, const Group &group, int top)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(group.color));
-    label->setPalette(palette);
+    const QColor color = toQColor(group.color);
+    if (label->palette().color(QPalette::WindowText) != color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    }
     label->move(label->x(), top);
     label->setText(treasureText(group.treasure));
 }

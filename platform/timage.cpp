@@ -6,7 +6,13 @@ TImage::TImage(QWidget *parent)
     : QWidget(parent)
     , pictureCanvas(pixels)
 {
-    pictureCanvas.onChange = [this] { update(); };
+    // One repaint however many drawing operations come before it.
+    pictureCanvas.onChange = [this] {
+        if (!repaintPending) {
+            repaintPending = true;
+            update();
+        }
+    };
 }
 
 TCanvas &TImage::canvas()
@@ -42,6 +48,7 @@ void TImage::fitPicture()
 
 void TImage::paintEvent(QPaintEvent *)
 {
+    repaintPending = false;
     QPainter painter(this);
     if (pixels.isNull())
         painter.fillRect(rect(), Qt::white);

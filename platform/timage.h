@@ -29,4 +29,5 @@ private:
 
     QImage pixels;
     TCanvas pictureCanvas;
+    bool repaintPending = false;
 };
