@@ -188,9 +188,10 @@ TEST(CanvasTest, DrawLeavesTheBottomLeftColourTransparent)
 {
     QImage picture(3, 2, QImage::Format_RGB32);
     const TColor pixels[2][3] = {{clRed, clMaroon, clRed}, {clMaroon, clBlue, clMaroon}};
+    // The unused byte of each pixel differs, as in a picture never filled: only the colour counts.
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            picture.setPixel(x, y, toRgb(pixels[y][x]));
+            reinterpret_cast<QRgb *>(picture.scanLine(y))[x] = (toRgb(pixels[y][x]) & RGB_MASK) | ((x + 3 * y) << 24);
 
     for (const QPoint at : {QPoint(4, 6), QPoint(-1, -1), QPoint(38, 29)}) {
         SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.y());
