@@ -47,6 +47,15 @@ AnsiString numberedCave(int count, const AnsiString &separator = " ")
     return text;
 }
 
+// A file of words (or none), the words it gives and the messages it brings.
+struct WordFileCase
+{
+    const char *what;
+    std::optional<AnsiString> file;
+    Words taken;
+    QStringList messages;
+};
+
 class ConfigurationTest : public testing::Test
 {
 protected:
@@ -145,12 +154,7 @@ TEST_F(ConfigurationTest, CodeWordsAreTakenInOrderAndCounted)
     const Words twelve = numberedWords("kod", 12);
     const AnsiString longest(39, 'w');
     const Words accented = {win1250::fromUnicode(u"Škrečok"), "KaMeN", win1250::fromUnicode(u"ďateľ")};
-    const struct {
-        const char *what;
-        std::optional<AnsiString> file;
-        Words taken;
-        QStringList messages;
-    } cases[] = {
+    const WordFileCase cases[] = {
         {"missing", std::nullopt, {}, {CodesMissing}},
         {"empty", "", {}, {codesShort(0)}},
         {"only white space", " \r\n\t \r\n", {}, {codesShort(0)}},
@@ -182,12 +186,7 @@ TEST_F(ConfigurationTest, PasswordsAreTakenInOrderAndCounted)
     const Words four(eight.begin(), eight.begin() + 4);
     const Words seven(eight.begin(), eight.begin() + 7);
     const AnsiString tooLong(40, 'h');
-    const struct {
-        const char *what;
-        std::optional<AnsiString> file;
-        Words taken;
-        QStringList messages;
-    } cases[] = {
+    const WordFileCase cases[] = {
         {"missing", std::nullopt, {}, {PasswordsMissing}},
         {"empty", "", {}, {PasswordsEmpty}},
         {"blanks and line ends", "  \r\n \r\n\t", {}, {PasswordsEmpty}},
