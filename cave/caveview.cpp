@@ -12,8 +12,7 @@ namespace {
 
 // Neighbouring rooms share one grid line: a 25-pixel square every 24 pixels.
 constexpr int RoomPitch = 24;
-constexpr int RoomSide = 25;
-constexpr QPoint ValueCorner(7, 3);
+constexpr int RoomSide = RoomTiles::Side;
 constexpr QPoint FigureAnchor(2, 2);
 constexpr QPoint EntranceCorner(161, 161);
 

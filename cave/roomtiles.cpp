@@ -35,9 +35,11 @@ QImage RoomTiles::render(int value, const QFont &font)
     canvas.Font.font = font;
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Font.Color = backgroundColor;
-    for (const QPoint halo : std::array {QPoint(6, 3), QPoint(8, 3), QPoint(7, 2), QPoint(7, 4)})
-        canvas.TextOut(halo.x(), halo.y(), text);
+    // The value's corner in its room, and the four places of its halo around it.
+    constexpr QPoint corner(7, 3);
+    for (const QPoint step : std::array {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        canvas.TextOut(corner.x() + step.x(), corner.y() + step.y(), text);
     canvas.Font.Color = treasureColor(value);
-    canvas.TextOut(7, 3, text);
+    canvas.TextOut(corner.x(), corner.y(), text);
     return room;
 }
