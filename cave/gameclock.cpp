@@ -1,5 +1,6 @@
 #include "shell/Unit1.h"
 
+#include "core/displaytexts.h"
 #include "core/elapsed.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -32,7 +33,7 @@ void TForm1::leaveCave(const QString &message)
     drawCave();
     ShowMessage(message);
     showEntrance(Panel2);
-    captionBase = "Kavernik: Vchod do jaskyne";
+    captionBase = EntranceCaption;
 }
 
 void TForm1::Button4Click()
@@ -40,7 +41,7 @@ void TForm1::Button4Click()
     showEntrance(Panel2);
     currentGroup = 0;
     drawCave();
-    captionBase = "Kavernik: Vchod do jaskyne";
+    captionBase = EntranceCaption;
 }
 
 // Back to the login, ready for the next group: its name stays, its password goes.

@@ -6,15 +6,6 @@
 
 #include <QLabel>
 
-namespace {
-
-bool inCave(int coordinate)
-{
-    return coordinate >= 0 && coordinate < CaveSize;
-}
-
-} // namespace
-
 void TForm1::BitBtnLeftClick()
 {
     step(-1, 0, QStringLiteral("Nemôžeš ísť mimo jaskyňu!"));

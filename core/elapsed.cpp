@@ -4,10 +4,9 @@
 
 TDateTime timeSince(TDateTime start)
 {
-    constexpr double MsecsPerDay = 86400000;
     TDateTime elapsed = Time() - start;
     if (elapsed < 0)
         elapsed += 1;
     // Whole milliseconds, as the clock gives them, so a span equal to the limit compares equal.
-    return std::round(elapsed * MsecsPerDay) / MsecsPerDay;
+    return std::round(elapsed * MsecsPerDay) / double(MsecsPerDay);
 }

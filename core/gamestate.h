@@ -43,6 +43,12 @@ extern TDateTime timeLimit;
 extern AnsiString captionBase;
 extern std::array<Group, GroupCount + 1> groups;
 
+// Whether a column or row lies in the cave.
+constexpr bool inCave(int coordinate)
+{
+    return coordinate >= 0 && coordinate < CaveSize;
+}
+
 // The cave that the program brings along: 856 units, an empty diamond around the centre.
 extern const CaveField defaultCave;
 

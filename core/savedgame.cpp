@@ -40,11 +40,6 @@ struct SavedGame
     AnsiString startTimeText;
 };
 
-bool inCave(int coordinate)
-{
-    return coordinate >= 0 && coordinate < CaveSize;
-}
-
 bool readNumbers(TextReader &file, std::initializer_list<int *> targets)
 {
     for (int *target : targets) {

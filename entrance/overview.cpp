@@ -1,5 +1,6 @@
 #include "entrance/overview.h"
 
+#include "core/displaytexts.h"
 #include "core/gamestate.h"
 #include "shell/Unit1.h"
 
@@ -85,5 +86,5 @@ void TForm1::fillOverview()
 void TForm1::Button5Click()
 {
     showEntrance(Panel8);
-    captionBase = "Kavernik: Vchod do jaskyne";
+    captionBase = EntranceCaption;
 }

@@ -1,5 +1,6 @@
 #include "shell/Unit1.h"
 
+#include "core/displaytexts.h"
 #include "core/savedgame.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -37,7 +38,7 @@ void TForm1::startGame()
     Timer1.start();
     hideScreen(Panel3);
     showScreen(Panel1);
-    captionBase = "Kavernik: Vchod do jaskyne";
+    captionBase = EntranceCaption;
     AnsiString loginNames = "admin";
     for (int g = 1; g <= GroupCount; ++g) {
         const QString name = win1250::toUnicode(groups[g].name);

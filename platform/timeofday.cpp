@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr qint64 MsecsPerDay = 86400000;
-
 class SystemClock final : public Clock
 {
 public:

@@ -7,6 +7,7 @@
 // Days as a double; the game uses only the fraction, the time of day (0.5 is noon).
 using TDateTime = double;
 
+constexpr qint64 MsecsPerDay = 86400000;
 constexpr TDateTime OneHour = 1.0 / 24;
 constexpr TDateTime OneSecond = 1.0 / 86400;
 

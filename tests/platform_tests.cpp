@@ -405,13 +405,17 @@ TEST(Win1250Test, ValidatorReplacesUnrepresentableInput)
     }
 }
 
+// A text and what an operation should make of it.
+struct TextCase
+{
+    AnsiString text;
+    AnsiString expected;
+};
+
 // Lower case follows the code page: ASCII and the accented capitals go down, everything else stays.
 TEST(Win1250Test, LowerCaseMapsTheCodePagesCapitals)
 {
-    const struct {
-        AnsiString text;
-        AnsiString lower;
-    } cases[] = {
+    const TextCase cases[] = {
         {"KaMeN 42!", "kamen 42!"},
         {win1250::fromUnicode(u"ŠŤŽŹĽŁĄŞŻ"), win1250::fromUnicode(u"šťžźľłąşż")},
         {win1250::fromUnicode(u"ÁÄČĎÉĚÍĹĽŇÓÔŔŘŮÚÝŢ"), win1250::fromUnicode(u"áäčďéěíĺľňóôŕřůúýţ")},
@@ -420,17 +424,14 @@ TEST(Win1250Test, LowerCaseMapsTheCodePagesCapitals)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toHex().toStdString());
-        EXPECT_EQ(win1250::lowerCase(c.text), c.lower);
+        EXPECT_EQ(win1250::lowerCase(c.text), c.expected);
     }
 }
 
 // TrimRight drops trailing blanks and control characters and nothing else.
 TEST(AnsiStringTest, TrimRightDropsTrailingBlanksAndControls)
 {
-    const struct {
-        AnsiString text;
-        AnsiString trimmed;
-    } cases[] = {
+    const TextCase cases[] = {
         {"kamen", "kamen"},
         {"kamen \t\r\n", "kamen"},
         {"  kamen  voda ", "  kamen  voda"},
@@ -440,6 +441,6 @@ TEST(AnsiStringTest, TrimRightDropsTrailingBlanksAndControls)
         {"\x8A\xA0", "\x8A\xA0"}, // a no-break space is not a blank of the code page's low half
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TrimRight(c.text), c.trimmed);
+        EXPECT_EQ(TrimRight(c.text), c.expected);
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
 }
