@@ -40,7 +40,7 @@ bool TForm1::chargeField(int code)
         LabelBenzin->setText(QString::number(groups[group].light));
         return true;
     case ChargeResult::wrong:
-        ShowMessage(sentence::wrongCode(code));
+        ShowMessage(sentence::WrongCode.arg(code));
         if (currentGroup != group)
             return false;
         codeEdits[code]->clear();
@@ -65,7 +65,7 @@ void TForm1::markRedeemed(int code)
 {
     codeEdits[code]->setVisible(false);
     codeEdits[code]->setEnabled(false);
-    setNumberText(codeLabels[code], sentence::codeRedeemed(code));
+    setNumberText(codeLabels[code], sentence::CodeRedeemed.arg(code));
 }
 
 void TForm1::markOpen(int code)
@@ -73,5 +73,5 @@ void TForm1::markOpen(int code)
     codeEdits[code]->setVisible(true);
     codeEdits[code]->setEnabled(true);
     codeEdits[code]->clear();
-    setNumberText(codeLabels[code], sentence::codeNumber(code));
+    setNumberText(codeLabels[code], sentence::CodeNumber.arg(code));
 }

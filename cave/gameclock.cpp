@@ -15,7 +15,7 @@ void TForm1::Timer1Timer()
     QString caption = win1250::toUnicode(captionBase) + QStringLiteral(" [") + TimeToStr(gameTime) + u']';
     if (currentGroup != 0) {
         const DecodedTime visit = DecodeTime(visitTime);
-        caption += sentence::visitTime(visit.min, visit.sec);
+        caption += sentence::VisitTime.arg(visit.min).arg(visit.sec);
         setWindowTitle(caption);
         // Judged once for both clocks, so the visit still ends when the game's end has just sent the group out.
         const ClockVerdict verdict = judgeClocks(gameTime, visitTime, timeLimit);

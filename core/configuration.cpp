@@ -37,7 +37,7 @@ void loadCodes()
     for (int code = 1; code <= CodeCount; ++code) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(sentence::codesFileShort(code - 1));
+            ShowMessage(sentence::CodesFileShort.arg(code - 1));
             return;
         }
         codes[code] = *word;
@@ -61,7 +61,7 @@ void loadPasswords()
     for (int group = 1; group <= GroupCount; ++group) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(sentence::passwordsFileShort(group));
+            ShowMessage(sentence::PasswordsFileShort.arg(group));
             return;
         }
         passwords[group] = *word;
@@ -79,7 +79,7 @@ void loadCaveField()
         for (int column = 0; column < CaveSize; ++column) {
             const std::optional<int> value = file->readInt();
             if (!value) {
-                ShowMessage(sentence::caveFileShort(CaveSize * row + column));
+                ShowMessage(sentence::CaveFileShort.arg(CaveSize * row + column));
                 return;
             }
             caveField[row][column] = *value;

@@ -83,18 +83,21 @@ TEST(StepRule, StepCollectsAndEmptiesTheRoom)
     }
 }
 
-// The current group's own room does not block it, and neither does a group elsewhere.
+// Only another group in the target room blocks: not the groups that share the room being left.
 TEST(StepRule, OnlyAnotherGroupInTheTargetRoomBlocks)
 {
     Groups groups = groupsWithOneAt(2);
     groups[3].column = 6;
     groups[3].row = 5;
+    groups[3].light = 2;
     CaveField cave {};
     EXPECT_EQ(step(groups, 3, cave, Left), StepResult::roomHeld);
-    EXPECT_EQ(step(groups, 3, cave, Right), StepResult::noLight);
-    groups[3].light = 1;
-    EXPECT_EQ(step(groups, 3, cave, Right), StepResult::moved);
+    EXPECT_EQ(step(groups, 3, cave, Up), StepResult::moved);
     EXPECT_EQ(step(groups, 1, cave, Right), StepResult::moved);
+    // Groups 2, 4, 5 and 6 share the corner room; each can still leave it.
+    groups[2].light = 1;
+    EXPECT_EQ(step(groups, 2, cave, Right), StepResult::moved);
+    EXPECT_EQ(step(groups, 4, cave, Down), StepResult::noLight);
 }
 
 // A redeemed counter becomes the complement of the wrong tries before it; a wrong word adds a try.
@@ -189,8 +192,9 @@ TEST(LoginRule, ChecksComeInOrder)
     for (const auto &c : cases) {
         const LoginDecision decision = decideLogin(c.name, c.password, groups, passwords, c.gameTime, limit);
         EXPECT_EQ(decision.result, c.result) << c.name << " / " << c.password;
-        if (c.result == LoginResult::group)
+        if (c.result == LoginResult::group) {
             EXPECT_EQ(decision.group, c.group) << c.name;
+        }
     }
 }
 
