@@ -1,6 +1,7 @@
 #include "core/configuration.h"
 
 #include "core/gamestate.h"
+#include "core/sentences.h"
 #include "core/textfile.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -13,7 +14,7 @@ void loadTimeLimit()
         return;
     const std::optional<AnsiString> line = file->readLine();
     if (!line) {
-        ShowMessage(QStringLiteral("Vstupný súbor limit.txt chybný!"));
+        ShowMessage(sentence::LimitFileBroken);
         return;
     }
     timeLimit = StrToTime(win1250::toUnicode(*line));
@@ -30,13 +31,13 @@ void loadCodes()
 {
     auto file = TextReader::open(QStringLiteral("kody.txt"));
     if (!file) {
-        ShowMessage(QStringLiteral("Súbor s kódmi sa nenašiel, použije sa default."));
+        ShowMessage(sentence::CodesFileMissing);
         return;
     }
     for (int code = 1; code <= CodeCount; ++code) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(QStringLiteral("Súbor s kódmi obsahuje len %1 kódov. Zvyšné ostanú default.").arg(code - 1));
+            ShowMessage(sentence::CodesFileShort.arg(code - 1));
             return;
         }
         codes[code] = *word;
@@ -47,12 +48,12 @@ void loadPasswords()
 {
     auto file = TextReader::open(QStringLiteral("hesla.txt"));
     if (!file) {
-        ShowMessage(QStringLiteral("Súbor s heslami sa nenašiel, použije sa default."));
+        ShowMessage(sentence::PasswordsFileMissing);
         return;
     }
     const std::optional<AnsiString> admin = file->readWord(MaxWordLength);
     if (!admin) {
-        ShowMessage(QStringLiteral("Súbor s heslami je prázdny. Heslá ostanú default."));
+        ShowMessage(sentence::PasswordsFileEmpty);
         return;
     }
     adminPassword = *admin;
@@ -60,7 +61,7 @@ void loadPasswords()
     for (int group = 1; group <= GroupCount; ++group) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(QStringLiteral("Súbor s heslami obsahuje len %1 hesiel. Zvyšné ostanú default.").arg(group));
+            ShowMessage(sentence::PasswordsFileShort.arg(group));
             return;
         }
         passwords[group] = *word;
@@ -71,15 +72,14 @@ void loadCaveField()
 {
     auto file = TextReader::open(QStringLiteral("pole.txt"));
     if (!file) {
-        ShowMessage(QStringLiteral("Súbor s poľom sa nenašiel, použije sa default."));
+        ShowMessage(sentence::CaveFileMissing);
         return;
     }
     for (int row = 0; row < CaveSize; ++row) {
         for (int column = 0; column < CaveSize; ++column) {
             const std::optional<int> value = file->readInt();
             if (!value) {
-                ShowMessage(QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.")
-                                .arg(CaveSize * row + column));
+                ShowMessage(sentence::CaveFileShort.arg(CaveSize * row + column));
                 return;
             }
             caveField[row][column] = *value;

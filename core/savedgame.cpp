@@ -1,6 +1,7 @@
 #include "core/savedgame.h"
 
 #include "core/gamestate.h"
+#include "core/sentences.h"
 #include "core/textfile.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -142,7 +143,7 @@ bool saveGame()
         failureReported = false;
     } else if (!failureReported) {
         failureReported = true;
-        ShowMessage(QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!"));
+        ShowMessage(sentence::SaveFailed);
     }
     return saved;
 }
@@ -151,12 +152,12 @@ bool loadGame()
 {
     auto file = TextReader::open(SavedGameFile);
     if (!file) {
-        ShowMessage(QStringLiteral("Nenašiel som vstupný súbor!"));
+        ShowMessage(sentence::SavedGameMissing);
         return false;
     }
     const std::optional<SavedGame> game = parse(*file);
     if (!game) {
-        ShowMessage(QStringLiteral("Vstupný súbor chybný!"));
+        ShowMessage(sentence::SavedGameBroken);
         return false;
     }
     TDateTime startTime = 0;
