@@ -19,7 +19,8 @@ constexpr qreal Padding = 4;     // millimetres inside a card
 constexpr qreal MotifHeight = 12; // millimetres
 constexpr int MotifEnlargement = 8; // whole pixels, so the small picture stays crisp when printed
 constexpr qreal NumberSize = 14;    // points
-constexpr qreal LargestWordSize = 40; // points; a long word gets smaller until it fits
+constexpr qreal LargestWordSize = 40; // points
+constexpr qreal FitMargin = 0.95;      // for the rounding of glyph widths at other sizes
 
 // Every Slovak letter is in DejaVu Sans, and the PDF carries the font with it.
 QFont cardFont(qreal pointSize)
@@ -48,12 +49,11 @@ void drawCutLines(QPainter &painter, const QRectF &card)
     painter.drawRect(card);
 }
 
+// As large as the card allows, a long word smaller so that it still fits on one line.
 QFont fittingWordFont(const QString &word, qreal width, const QPaintDevice *page)
 {
-    qreal size = LargestWordSize;
-    while (size > NumberSize && QFontMetricsF(cardFont(size), page).horizontalAdvance(word) > width)
-        size -= 2;
-    return cardFont(size);
+    const qreal advance = QFontMetricsF(cardFont(LargestWordSize), page).horizontalAdvance(word);
+    return cardFont(advance > width ? LargestWordSize * width / advance * FitMargin : LargestWordSize);
 }
 
 void drawCard(QPainter &painter, const QRectF &card, int code, const QString &word, const QImage &motif)
