@@ -249,7 +249,10 @@ protected:
         click("Button5");
     }
 
-    QImage shownPart(const QRect &area) const { return board->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32); }
+    QImage shownPart(const QRect &area) const
+    {
+        return board->grab().toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    }
 
     QImage mainCave() const { return control<TImage>("Image1")->picture(); }
 
@@ -281,7 +284,8 @@ TEST_F(ScoreboardView, growsByWholePixelsToFillItsWindow)
     ASSERT_TRUE(board);
     board->resize(board->minimumSize() * 5 / 2);
     ASSERT_EQ(board->scale(), 2);
-    const QImage enlargedCave = mainCave().scaled(mainCave().size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage enlargedCave =
+        mainCave().scaled(mainCave().size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     EXPECT_EQ(shownPart(board->caveArea()), enlargedCave);
     EXPECT_EQ(board->caveArea().size(), mainCave().size() * 2);
     const QRect used = board->chartArea() | board->caveArea();
