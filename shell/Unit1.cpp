@@ -2,6 +2,7 @@
 
 #include "core/configuration.h"
 #include "core/savedgame.h"
+#include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
@@ -112,6 +113,11 @@ void TForm1::dressControls()
     auto *codePage = new Win1250Validator(this);
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setValidator(codePage);
+
+    // Each group's colour follows its name, so Tab walks the set-up row by row.
+    for (int group = 1; group <= GroupCount; ++group)
+        setTabOrder(nameEdits[group], colorPanels[group]);
+    showFocusMarks(this);
 
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -387,8 +388,8 @@ TEST_F(ShellTest, ClosingSavesAndScolds)
     }
 }
 
-// The menu's only item opens the about box and holds the main window until the box is closed, as
-// often as it is opened; the box is a fixed 273 × 154 dialog.
+// The menu's only item opens the about box and holds the main window until the box is closed, by
+// its close button or by Escape, as often as it is opened; the box is a fixed 273 × 154 dialog.
 TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
 {
     start();
@@ -398,13 +399,18 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     ASSERT_EQ(form->menuBar()->actions().size(), 1);
     QAction *menuItem = form->menuBar()->actions().first();
     EXPECT_EQ(menuItem->objectName(), "Oprograme1");
-    for (int round = 1; round <= 2; ++round) {
+    const std::pair<const char *, std::function<void()>> closings[] = {
+        {"close button", [&] { EXPECT_TRUE(about.close()); }},
+        {"Escape", [&] { QTest::keyClick(&about, Qt::Key_Escape); }},
+        {"close button again", [&] { EXPECT_TRUE(about.close()); }},
+    };
+    for (const auto &[how, closeBox] : closings) {
         menuItem->trigger();
-        EXPECT_FALSE(form->isEnabled()) << round;
-        EXPECT_TRUE(about.isVisible()) << round;
-        EXPECT_TRUE(about.close()) << round;
-        EXPECT_TRUE(form->isEnabled()) << round;
-        EXPECT_FALSE(about.isVisible()) << round;
+        EXPECT_FALSE(form->isEnabled()) << how;
+        EXPECT_TRUE(about.isVisible()) << how;
+        closeBox();
+        EXPECT_TRUE(form->isEnabled()) << how;
+        EXPECT_FALSE(about.isVisible()) << how;
     }
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Kavernik - O programe"));
     EXPECT_EQ(about.minimumSize(), QSize(273, 154));
