@@ -9,9 +9,9 @@
 #include "shell/autosize.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
+#include "shell/placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 
@@ -148,11 +148,11 @@ void TForm1::bindEvents()
     connect(Oprograme1, &QAction::triggered, this, &TForm1::Oprograme1Click);
 }
 
-// Centred by the size the window has before the set-up screen shrinks it.
+// Centred by the size the window has before the set-up screen shrinks it, in the part of its
+// screen that panels and docks leave free.
 void TForm1::centreOnScreen()
 {
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    move((screen.width() - frameSize().width()) / 2, (screen.height() - frameSize().height()) / 2);
+    move(placementIn(screen()->availableGeometry(), frameSize()));
 }
 
 // The set-up screen comes first and fills everything below the banner; the other three wait

@@ -7,6 +7,7 @@
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/formfont.h"
+#include "shell/placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,16 +197,41 @@ TEST_F(ShellTest, StartUpLeavesTheSetUpScreen)
     EXPECT_TRUE(canvasFont.styleStrategy() & QFont::NoAntialias);
 }
 
-// The window is centred on the screen by the size it had before the set-up screen shrank it, with
-// the halves truncated toward zero.
-TEST_F(ShellTest, WindowIsCentredBeforeItShrinks)
+// The window is placed in the free area of its screen by the size it had before the set-up screen
+// shrank it; the offscreen screen (800 × 600) is too small for it, so its corner is the area's.
+TEST_F(ShellTest, WindowIsPlacedBeforeItShrinks)
 {
     start();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect available = form->screen()->availableGeometry();
     const int menuHeight = form->height() - clientArea()->height();
     const QSize designed(TallClient.width(), TallClient.height() + menuHeight);
-    EXPECT_EQ(form->pos(),
-              QPoint((screen.width() - designed.width()) / 2, (screen.height() - designed.height()) / 2));
+    EXPECT_EQ(form->pos(), placementIn(available, designed));
+    EXPECT_TRUE(available.contains(form->pos()));
+}
+
+// A window that fits is centred in the free area, the halves truncated toward zero; one that does not
+// fit keeps its top-left corner in the area, on any screen of the desktop.
+TEST(Placement, CentresInTheFreeAreaAndKeepsTheCornerInside)
+{
+    struct Case
+    {
+        const char *what;
+        QRect available;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"full HD", {0, 0, 1920, 1080}, {800, 670}, {560, 205}},
+        {"a panel at the top", {0, 32, 1920, 1048}, {800, 670}, {560, 221}},
+        {"a dock at the left", {64, 0, 1856, 1080}, {800, 670}, {592, 205}},
+        {"odd halves", {0, 0, 1366, 768}, {801, 671}, {282, 48}},
+        {"second screen", {1920, 0, 1280, 1024}, {800, 670}, {2160, 177}},
+        {"too tall: full HD at scale 2", {0, 0, 960, 540}, {800, 670}, {80, 0}},
+        {"too tall under a panel", {0, 27, 960, 513}, {800, 670}, {80, 27}},
+        {"too wide and too tall", {10, 20, 640, 480}, {800, 670}, {10, 20}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(placementIn(c.available, c.frame), c.expected) << c.what;
 }
 
 // The client area just encloses the visible controls, 792 × 477 with the set-up or entrance screen
