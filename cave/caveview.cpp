@@ -28,14 +28,14 @@ constexpr int FigureSpan = 21;
 
 // The figure in one pair of colours, drawn once: the view draws up to seven at every step, and an
 // aliased polygon moved by whole pixels covers the same pixels.
-const QImage &figureStamp(const TBrush &brush, const TPen &pen)
+const QImage &figureStamp(const TBrush &brush, const TPen &pen, int ratio)
 {
-    static QHash<quint64, QImage> stamps;
+    static QHash<std::pair<quint64, int>, QImage> stamps;
     const quint32 fill = brush.Style == TBrushStyle::bsClear ? 0xFFFFFFFFu : quint32(brush.Color);
-    const quint64 key = (quint64(fill) << 32) | quint32(pen.Color);
+    const std::pair key((quint64(fill) << 32) | quint32(pen.Color), ratio);
     auto found = stamps.constFind(key);
     if (found == stamps.constEnd()) {
-        QImage stamp(FigureSpan, FigureSpan, QImage::Format_ARGB32);
+        QImage stamp = pictureAtRatio(QSize(FigureSpan, FigureSpan), ratio, QImage::Format_ARGB32);
         stamp.fill(Qt::transparent);
         TCanvas canvas(stamp);
         canvas.Brush = brush;
@@ -61,17 +61,17 @@ void drawRoomSquare(TCanvas &view, int column, int row)
 void clearView(TCanvas &view)
 {
     constexpr int GridSide = RoomPitch * (CaveSize - 1) + RoomSide;
-    if (view.image().width() <= GridSide && view.image().height() <= GridSide)
+    if (view.width() <= GridSide && view.height() <= GridSide)
         return;
     view.Brush.Color = backgroundColor;
     view.Pen.Color = backgroundColor;
-    view.Rectangle(0, 0, view.image().width(), view.image().height());
+    view.Rectangle(0, 0, view.width(), view.height());
 }
 
 void drawRooms(TCanvas &view)
 {
     static RoomTiles rooms;
-    rooms.setFont(view.Font.font);
+    rooms.setFont(view.Font.font, view.ratio());
     // The canvas as painting the squares leaves it: the figures keep this pen.
     view.Pen.Color = backgroundColor;
     view.Brush.Color = clBlack;
@@ -126,7 +126,7 @@ TColor treasureColor(int value)
 
 void drawFigure(int x, int y, TCanvas &canvas)
 {
-    canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen));
+    canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen, canvas.ratio()));
 }
 
 void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer)

@@ -27,7 +27,7 @@ void clearTable(TCanvas &table)
 {
     table.Brush.Color = backgroundColor;
     table.Pen.Color = backgroundColor;
-    table.Rectangle(0, 0, table.image().width(), table.image().height());
+    table.Rectangle(0, 0, table.width(), table.height());
 }
 
 void drawHeading(TCanvas &table, int code)

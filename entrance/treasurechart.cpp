@@ -26,7 +26,7 @@ void clearChart(TCanvas &chart)
 {
     chart.Brush.Color = backgroundColor;
     chart.Pen.Color = backgroundColor;
-    chart.Rectangle(0, 0, chart.image().width(), chart.image().height());
+    chart.Rectangle(0, 0, chart.width(), chart.height());
 }
 
 // Only what changed: the chart is drawn at every step, and a new palette costs more than the bars.
@@ -47,7 +47,7 @@ void showValue(QLabel *label, const Group &group, int top)
 void drawTreasureChart(TCanvas &chart, QPoint chartOrigin, const GroupLabels &nameLabels,
                        const GroupLabels &valueLabels)
 {
-    const int height = chart.image().height();
+    const int height = chart.height();
     clearChart(chart);
     chart.Pen.Color = clBlack;
     const double scale = chartScale(height);
