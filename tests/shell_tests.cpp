@@ -7,6 +7,7 @@
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/formfont.h"
+#include "shell/placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -196,16 +198,41 @@ TEST_F(ShellTest, StartUpLeavesTheSetUpScreen)
     EXPECT_TRUE(canvasFont.styleStrategy() & QFont::NoAntialias);
 }
 
-// The window is centred on the screen by the size it had before the set-up screen shrank it, with
-// the halves truncated toward zero.
-TEST_F(ShellTest, WindowIsCentredBeforeItShrinks)
+// The window is placed in the free area of its screen by the size it had before the set-up screen
+// shrank it; the offscreen screen (800 × 600) is too small for it, so its corner is the area's.
+TEST_F(ShellTest, WindowIsPlacedBeforeItShrinks)
 {
     start();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect available = form->screen()->availableGeometry();
     const int menuHeight = form->height() - clientArea()->height();
     const QSize designed(TallClient.width(), TallClient.height() + menuHeight);
-    EXPECT_EQ(form->pos(),
-              QPoint((screen.width() - designed.width()) / 2, (screen.height() - designed.height()) / 2));
+    EXPECT_EQ(form->pos(), placementIn(available, designed));
+    EXPECT_TRUE(available.contains(form->pos()));
+}
+
+// A window that fits is centred in the free area, the halves truncated toward zero; one that does not
+// fit keeps its top-left corner in the area, on any screen of the desktop.
+TEST(Placement, CentresInTheFreeAreaAndKeepsTheCornerInside)
+{
+    struct Case
+    {
+        const char *what;
+        QRect available;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"full HD", {0, 0, 1920, 1080}, {800, 670}, {560, 205}},
+        {"a panel at the top", {0, 32, 1920, 1048}, {800, 670}, {560, 221}},
+        {"a dock at the left", {64, 0, 1856, 1080}, {800, 670}, {592, 205}},
+        {"odd halves", {0, 0, 1366, 768}, {801, 671}, {282, 48}},
+        {"second screen", {1920, 0, 1280, 1024}, {800, 670}, {2160, 177}},
+        {"too tall: full HD at scale 2", {0, 0, 960, 540}, {800, 670}, {80, 0}},
+        {"too tall under a panel", {0, 27, 960, 513}, {800, 670}, {80, 27}},
+        {"too wide and too tall", {10, 20, 640, 480}, {800, 670}, {10, 20}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(placementIn(c.available, c.frame), c.expected) << c.what;
 }
 
 // The client area just encloses the visible controls, 792 × 477 with the set-up or entrance screen
@@ -388,8 +415,8 @@ TEST_F(ShellTest, ClosingSavesAndScolds)
     }
 }
 
-// The menu's only item opens the about box and holds the main window until the box is closed, as
-// often as it is opened; the box is a fixed 273 × 154 dialog.
+// The menu's only item opens the about box and holds the main window until the box is closed, by
+// its close button or by Escape, as often as it is opened; the box is a fixed 273 × 154 dialog.
 TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
 {
     start();
@@ -401,13 +428,18 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     QAction *menuItem = form->menuBar()->actions().first();
     EXPECT_EQ(menuItem->objectName(), "Oprograme1");
     EXPECT_EQ(form->menuBar()->actions()[1]->menu()->objectName(), "Hra1");
-    for (int round = 1; round <= 2; ++round) {
+    const std::pair<const char *, std::function<void()>> closings[] = {
+        {"close button", [&] { EXPECT_TRUE(about.close()); }},
+        {"Escape", [&] { QTest::keyClick(&about, Qt::Key_Escape); }},
+        {"close button again", [&] { EXPECT_TRUE(about.close()); }},
+    };
+    for (const auto &[how, closeBox] : closings) {
         menuItem->trigger();
-        EXPECT_FALSE(form->isEnabled()) << round;
-        EXPECT_TRUE(about.isVisible()) << round;
-        EXPECT_TRUE(about.close()) << round;
-        EXPECT_TRUE(form->isEnabled()) << round;
-        EXPECT_FALSE(about.isVisible()) << round;
+        EXPECT_FALSE(form->isEnabled()) << how;
+        EXPECT_TRUE(about.isVisible()) << how;
+        closeBox();
+        EXPECT_TRUE(form->isEnabled()) << how;
+        EXPECT_FALSE(about.isVisible()) << how;
     }
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Kavernik - O programe"));
     EXPECT_EQ(about.minimumSize(), QSize(273, 154));
