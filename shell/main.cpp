@@ -1,4 +1,5 @@
 #include "platform/messages.h"
+#include "shell/folderlock.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("kavernik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
     setApplicationTitle(QString());
+    FolderLock folderLock;
+    if (!folderLock.acquire())
+        return 1;
     // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.
     try {
         TForm1 mainWindow;
