@@ -347,8 +347,8 @@ TEST(MessagesTest, QuotedTextIsShortAndPrintable)
         {forty, "'" + forty + "'"},
         {forty + "b", "'" + QString(39, u'a') + "…'"},
         {QString(1 << 20, u'7'), "'" + QString(39, u'7') + "…'"},
-        {QString::fromLatin1("1:00\0:00\n\r\t\x1A\x7F", 13), "'1:00?:00?????'"},
-        {QString(QChar(0x0085)) + QChar(0x0081), "'??'"},
+        {QString::fromLatin1("1:00\0:00\n\r\t\x1A\x7F", 13), "'1:00?:00?????" "'"},
+        {QString(QChar(0x0085)) + QChar(0x0081), "'?" "?'"},
         {QString(38, u'x') + QStringLiteral("😀"), "'" + QString(38, u'x') + "😀'"},
         {QString(38, u'x') + QStringLiteral("😀😀"), "'" + QString(38, u'x') + "…'"},
     };
@@ -408,6 +408,33 @@ TEST(Win1250Test, UnrepresentableCharactersBecomeQuestionMarks)
     }
 }
 
+namespace {
+
+// What the validator makes of a field's text with the cursor at pos.
+struct ValidatorCase
+{
+    QString input;
+    int pos;
+    QString output;
+    int newPos;
+};
+
+template<std::size_t N>
+void expectValidated(const ValidatorCase (&cases)[N])
+{
+    const Win1250Validator validator;
+    for (const ValidatorCase &c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        QString input = c.input;
+        int pos = c.pos;
+        EXPECT_EQ(validator.validate(input, pos), QValidator::Acceptable);
+        EXPECT_EQ(input, c.output);
+        EXPECT_EQ(pos, c.newPos);
+    }
+}
+
+} // namespace
+
 // A line edit with the validator turns what is typed or pasted into what Windows-1250 can hold, keeping the cursor.
 TEST(Win1250Test, ValidatorReplacesUnrepresentableInput)
 {
@@ -419,26 +446,13 @@ TEST(Win1250Test, ValidatorReplacesUnrepresentableInput)
     EXPECT_EQ(edit.text(), QStringLiteral("Štvrtí ??ž"));
     EXPECT_EQ(edit.cursorPosition(), 10);
 
-    const struct {
-        QString input;
-        int pos;
-        QString output;
-        int newPos;
-    } cases[] = {
+    const ValidatorCase cases[] = {
         {QStringLiteral("a😀b"), 4, "a?b", 3},
         {QStringLiteral("a😀b"), 1, "a?b", 1}, // the pair after the cursor does not move it
         {QStringLiteral("😀😀x"), 4, "??x", 2},
         {QStringLiteral("ďaleko"), 2, QStringLiteral("ďaleko"), 2},
     };
-    const Win1250Validator validator;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.input.toStdString());
-        QString input = c.input;
-        int pos = c.pos;
-        EXPECT_EQ(validator.validate(input, pos), QValidator::Acceptable);
-        EXPECT_EQ(input, c.output);
-        EXPECT_EQ(pos, c.newPos);
-    }
+    expectValidated(cases);
 }
 
 // A pasted text keeps its first line and loses every control character; the cursor stays behind what was kept.
@@ -452,12 +466,7 @@ TEST(Win1250Test, ValidatorKeepsOneLineWithoutControlCharacters)
     EXPECT_EQ(edit.text(), QStringLiteral("VlXYci"));
     EXPECT_EQ(edit.cursorPosition(), 4);
 
-    const struct {
-        QString input;
-        int pos;
-        QString output;
-        int newPos;
-    } cases[] = {
+    const ValidatorCase cases[] = {
         {"Prvi\r\nDruhi", 11, "Prvi", 4},
         {"Prvi\nDruhi", 11, "Prvi", 4},
         {"\nPrvi", 5, "", 0},
@@ -471,15 +480,7 @@ TEST(Win1250Test, ValidatorKeepsOneLineWithoutControlCharacters)
         {"A\x7F" "B", 3, "AB", 2},
         {QStringLiteral("ž😀\x1Bx"), 4, QStringLiteral("ž?x"), 2},
     };
-    const Win1250Validator validator;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.input.toStdString());
-        QString input = c.input;
-        int pos = c.pos;
-        EXPECT_EQ(validator.validate(input, pos), QValidator::Acceptable);
-        EXPECT_EQ(input, c.output);
-        EXPECT_EQ(pos, c.newPos);
-    }
+    expectValidated(cases);
 }
 
 // A text and what an operation should make of it.

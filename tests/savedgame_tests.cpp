@@ -353,7 +353,10 @@ TEST_F(SavedGameTest, SaveWorksInAFolderWhoseNameIsNotUtf8)
     const bool loaded = loadGame();
     QFile written(QStringLiteral("data.txt"));
     const AnsiString bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : AnsiString();
+    ::unlink("data.txt");
     ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
+    // The temporary folder's own clean-up cannot name a folder that is not UTF-8.
+    ::rmdir(oddName.constData());
 
     EXPECT_TRUE(saved);
     EXPECT_TRUE(loaded);

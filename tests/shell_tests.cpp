@@ -100,6 +100,21 @@ protected:
         }
     }
 
+    // The password, the login's name box and every edit of the play and set-up screens.
+    QList<QWidget *> textFields() const
+    {
+        QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
+        for (int number = 1; number <= 37; ++number)
+            fields << control(QStringLiteral("Edit%1").arg(number));
+        return fields;
+    }
+
+    static QLineEdit *lineEditOf(QWidget *field)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        return edit ? edit : static_cast<QComboBox *>(field)->lineEdit();
+    }
+
     static constexpr const char *Screens[] = {"Panel1", "Panel2", "Panel3", "Panel8"};
 
     WorkingFolder folder;
@@ -342,13 +357,8 @@ TEST_F(ShellTest, SecretFieldsShowStars)
 TEST_F(ShellTest, TypedTextKeepsToTheCodePage)
 {
     start();
-    QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
-    for (int number = 1; number <= 37; ++number)
-        fields << control(QStringLiteral("Edit%1").arg(number));
-    for (QWidget *field : fields) {
-        QLineEdit *edit = qobject_cast<QLineEdit *>(field);
-        if (!edit)
-            edit = static_cast<QComboBox *>(field)->lineEdit();
+    for (QWidget *field : textFields()) {
+        QLineEdit *edit = lineEditOf(field);
         edit->clear();
         switchToScreenOf(field);
         typeText(field, QStringLiteral("Žľ€中ô"));
@@ -361,13 +371,8 @@ TEST_F(ShellTest, PastedTextKeepsItsFirstLine)
 {
     start();
     QGuiApplication::clipboard()->setText(QStringLiteral("Vl\tci\x1A\r\n2. riadok\r\n"));
-    QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
-    for (int number = 1; number <= 37; ++number)
-        fields << control(QStringLiteral("Edit%1").arg(number));
-    for (QWidget *field : fields) {
-        QLineEdit *edit = qobject_cast<QLineEdit *>(field);
-        if (!edit)
-            edit = static_cast<QComboBox *>(field)->lineEdit();
+    for (QWidget *field : textFields()) {
+        QLineEdit *edit = lineEditOf(field);
         edit->setText(QStringLiteral("ab"));
         edit->setCursorPosition(1);
         switchToScreenOf(field);
