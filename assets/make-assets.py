@@ -18,10 +18,9 @@ HERE = Path(__file__).resolve().parent
 WINDOW = (254, 255, 153)  # the main window's background, around the banner's rounded corners
 
 # The walking figure of the cave view, as offsets from its anchor; the icon and banner reuse it.
-FIGURE = [(5, 3), (6, 5), (8, 5), (9, 7), (2, 10), (2, 12), (9, 9), (9, 12), (6, 15), (8, 18),
-          (6, 20), (9, 20), (11, 18), (9, 15), (11, 13), (15, 17), (17, 17), (18, 17), (17, 20),
-          (19, 20), (20, 15), (16, 15), (13, 11), (13, 8), (15, 8), (17, 11), (18, 10), (16, 6),
-          (11, 6), (10, 4), (11, 3), (10, 1), (7, 1)]
+FIGURE = [tuple(int(v) for v in line.split())
+          for line in (HERE / "figure-outline.txt").read_text().splitlines()
+          if line and not line.startswith("#")]
 
 
 # ---------------------------------------------------------------- small maths

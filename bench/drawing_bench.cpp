@@ -42,7 +42,7 @@ void drawCave(benchmark::State &state)
     const QImage lower = entranceLayer(qRgb(255, 255, 255));
     const QImage upper = entranceLayer(qRgb(0, 0, 0));
     for (auto _ : state)
-        ::drawCave(canvas, lower, upper);
+        ::drawCave(canvas, lower, upper, caveField, groups, currentGroup);
 }
 BENCHMARK(drawCave);
 
@@ -75,7 +75,7 @@ void drawTreasureChart(benchmark::State &state)
         values[g] = new QLabel(&window);
     }
     for (auto _ : state)
-        ::drawTreasureChart(canvas, QPoint(0, 209), names, values);
+        ::drawTreasureChart(canvas, QPoint(0, 209), names, values, groups);
 }
 BENCHMARK(drawTreasureChart);
 
@@ -86,7 +86,7 @@ void fillOverview(benchmark::State &state)
     TCanvas canvas(table);
     canvas.Font.font = codeTableFont();
     for (auto _ : state)
-        drawCodeTable(canvas);
+        drawCodeTable(canvas, groups);
 }
 BENCHMARK(fillOverview);
 

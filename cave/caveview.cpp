@@ -1,11 +1,13 @@
 #include "cave/caveview.h"
 
+#include "cave/figureoutline.h"
 #include "cave/roomtiles.h"
 #include "core/gamestate.h"
 #include "shell/Unit1.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -16,15 +18,13 @@ constexpr int RoomSide = RoomTiles::Side;
 constexpr QPoint FigureAnchor(2, 2);
 constexpr QPoint EntranceCorner(161, 161);
 
-// A person walking to the right, head at the top; built once, moved to each anchor.
-constexpr std::array<QPoint, 33> FigureOutline {{
-    {5, 3},   {6, 5},   {8, 5},   {9, 7},   {2, 10},  {2, 12},  {9, 9},   {9, 12},  {6, 15},
-    {8, 18},  {6, 20},  {9, 20},  {11, 18}, {9, 15},  {11, 13}, {15, 17}, {17, 17}, {18, 17},
-    {17, 20}, {19, 20}, {20, 15}, {16, 15}, {13, 11}, {13, 8},  {15, 8},  {17, 11}, {18, 10},
-    {16, 6},  {11, 6},  {10, 4},  {11, 3},  {10, 1},  {7, 1},
-}};
-// The outline lies within 2 ... 20 both ways.
-constexpr int FigureSpan = 21;
+// The stamp reaches the outline's farthest corner both ways.
+constexpr int FigureSpan = [] {
+    int span = 0;
+    for (const QPoint corner : FigureOutline)
+        span = std::max({span, corner.x() + 1, corner.y() + 1});
+    return span;
+}();
 
 // The figure in one pair of colours, drawn once: the view draws up to seven at every step, and an
 // aliased polygon moved by whole pixels covers the same pixels.
@@ -63,12 +63,10 @@ void clearView(TCanvas &view)
     constexpr int GridSide = RoomPitch * (CaveSize - 1) + RoomSide;
     if (view.image().width() <= GridSide && view.image().height() <= GridSide)
         return;
-    view.Brush.Color = backgroundColor;
-    view.Pen.Color = backgroundColor;
-    view.Rectangle(0, 0, view.image().width(), view.image().height());
+    clearToBackground(view);
 }
 
-void drawRooms(TCanvas &view)
+void drawRooms(TCanvas &view, const CaveField &cave)
 {
     static RoomTiles rooms;
     rooms.setFont(view.Font.font);
@@ -78,40 +76,40 @@ void drawRooms(TCanvas &view)
     for (int row = 0; row < CaveSize; ++row) {
         for (int column = 0; column < CaveSize; ++column) {
             const QPoint corner = roomCorner(column, row);
-            view.DrawOpaque(corner.x(), corner.y(), rooms.tile(caveField[row][column]));
+            view.DrawOpaque(corner.x(), corner.y(), rooms.tile(cave[row][column]));
         }
     }
 }
 
-void markCurrentRoom(TCanvas &view)
+void markCurrentRoom(TCanvas &view, const Groups &groups, int current)
 {
-    if (currentGroup == 0)
+    if (current == 0)
         return;
     view.Pen.Color = backgroundColor;
     view.Brush.Color = clYellow;
-    drawRoomSquare(view, groups[currentGroup].column, groups[currentGroup].row);
+    drawRoomSquare(view, groups[current].column, groups[current].row);
 }
 
 // The pen turns black at the group in the cave and stays so: groups drawn before it keep outlines
 // in the background colour.
-void drawGroupFigure(TCanvas &view, int group)
+void drawGroupFigure(TCanvas &view, const Groups &groups, int group, int current)
 {
     if (groups[group].name.isEmpty())
         return;
     view.Brush.Color = groups[group].color;
-    if (group == currentGroup)
+    if (group == current)
         view.Pen.Color = clBlack;
     const QPoint anchor = roomCorner(groups[group].column, groups[group].row) + FigureAnchor;
     drawFigure(anchor.x(), anchor.y(), view);
 }
 
-void drawFigures(TCanvas &view)
+void drawFigures(TCanvas &view, const Groups &groups, int current)
 {
     for (int group = 1; group <= GroupCount; ++group)
-        drawGroupFigure(view, group);
+        drawGroupFigure(view, groups, group, current);
     // Once more, so that the group in the cave lies on top of any other in its room.
-    if (currentGroup != 0)
-        drawGroupFigure(view, currentGroup);
+    if (current != 0)
+        drawGroupFigure(view, groups, current, current);
 }
 
 } // namespace
@@ -129,17 +127,25 @@ void drawFigure(int x, int y, TCanvas &canvas)
     canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen));
 }
 
-void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer)
+void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer, const CaveField &cave,
+              const Groups &groups, int current)
 {
     clearView(view);
-    drawRooms(view);
-    markCurrentRoom(view);
+    drawRooms(view, cave);
+    markCurrentRoom(view, groups, current);
     view.Draw(EntranceCorner.x(), EntranceCorner.y(), lowerLayer);
-    drawFigures(view);
+    drawFigures(view, groups, current);
     view.Draw(EntranceCorner.x(), EntranceCorner.y(), upperLayer);
+}
+
+void clearToBackground(TCanvas &canvas)
+{
+    canvas.Brush.Color = backgroundColor;
+    canvas.Pen.Color = backgroundColor;
+    canvas.Rectangle(0, 0, canvas.image().width(), canvas.image().height());
 }
 
 void TForm1::drawCave()
 {
-    ::drawCave(Image1->canvas(), Image6->picture(), Image7->picture());
+    ::drawCave(Image1->canvas(), Image6->picture(), Image7->picture(), caveField, groups, currentGroup);
 }

@@ -1,6 +1,8 @@
 #include "shell/Unit1.h"
 
+#include "core/charging.h"
 #include "core/savedgame.h"
+#include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 
@@ -27,22 +29,24 @@ bool TForm1::chargeField(int code)
     const int group = currentGroup;
     if (group == 0)
         return false;
-    int &counter = groups[group].codeUsed[code];
     const AnsiString typed = win1250::fromUnicode(codeEdits[code]->text());
-    if (counter < 0 || typed.isEmpty())
+    const ChargeResult result = judgeCode(groups[group], code, typed, codes[code]);
+    switch (result) {
+    case ChargeResult::skipped:
         return true;
-    if (win1250::lowerCase(typed) == win1250::lowerCase(codes[code])) {
+    case ChargeResult::redeemed:
         markRedeemed(code);
-        counter = ~counter;
-        ++groups[group].light;
+        recordCharge(groups[group], code, result);
         LabelBenzin->setText(QString::number(groups[group].light));
         return true;
+    case ChargeResult::wrong:
+        ShowMessage(sentence::WrongCode.arg(code));
+        if (currentGroup != group)
+            return false;
+        codeEdits[code]->clear();
+        recordCharge(groups[group], code, result);
+        return true;
     }
-    ShowMessage(QStringLiteral("%1. kód nie je taký!").arg(code));
-    if (currentGroup != group)
-        return false;
-    codeEdits[code]->clear();
-    ++counter;
     return true;
 }
 
@@ -61,7 +65,7 @@ void TForm1::markRedeemed(int code)
 {
     codeEdits[code]->setVisible(false);
     codeEdits[code]->setEnabled(false);
-    setNumberText(codeLabels[code], QStringLiteral("%1.   OK").arg(code));
+    setNumberText(codeLabels[code], sentence::CodeRedeemed.arg(code));
 }
 
 void TForm1::markOpen(int code)
@@ -69,5 +73,5 @@ void TForm1::markOpen(int code)
     codeEdits[code]->setVisible(true);
     codeEdits[code]->setEnabled(true);
     codeEdits[code]->clear();
-    setNumberText(codeLabels[code], QStringLiteral("%1.").arg(code));
+    setNumberText(codeLabels[code], sentence::CodeNumber.arg(code));
 }

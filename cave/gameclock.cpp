@@ -1,7 +1,8 @@
 #include "shell/Unit1.h"
 
-#include "core/displaytexts.h"
+#include "core/clockrules.h"
 #include "core/elapsed.h"
+#include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 
@@ -9,17 +10,19 @@
 
 void TForm1::Timer1Timer()
 {
-    const DecodedTime visit = DecodeTime(timeSince(caveEntryTime));
-    QString caption = win1250::toUnicode(captionBase) + QStringLiteral(" [") + TimeToStr(timeSince(gameStartTime))
-                      + u']';
+    const TDateTime visitTime = timeSince(caveEntryTime);
+    const TDateTime gameTime = timeSince(gameStartTime);
+    QString caption = win1250::toUnicode(captionBase) + QStringLiteral(" [") + TimeToStr(gameTime) + u']';
     if (currentGroup != 0) {
-        caption += QStringLiteral(" (čas strávený v jaskyni : %1:%2)").arg(visit.min).arg(visit.sec);
+        const DecodedTime visit = DecodeTime(visitTime);
+        caption += sentence::VisitTime.arg(visit.min).arg(visit.sec);
         setWindowTitle(caption);
-        if (timeSince(gameStartTime) > timeLimit)
-            leaveCave(QStringLiteral("Už je po všetkom!"));
-        // Tested even when the game clock has just sent the group out, on the minutes read above.
-        if (visit.min > 1)
-            leaveCave(QStringLiteral("Musíš z jaskyne odísť!"));
+        // Judged once for both clocks, so the visit still ends when the game's end has just sent the group out.
+        const ClockVerdict verdict = judgeClocks(gameTime, visitTime, timeLimit);
+        if (verdict.gameOver)
+            leaveCave(sentence::GameOver);
+        if (verdict.visitOver)
+            leaveCave(sentence::VisitOver);
     } else {
         setWindowTitle(caption);
     }
@@ -33,7 +36,7 @@ void TForm1::leaveCave(const QString &message)
     drawCave();
     ShowMessage(message);
     showEntrance(Panel2);
-    captionBase = EntranceCaption;
+    setCaptionBase(sentence::EntranceCaption);
 }
 
 void TForm1::Button4Click()
@@ -41,7 +44,7 @@ void TForm1::Button4Click()
     showEntrance(Panel2);
     currentGroup = 0;
     drawCave();
-    captionBase = EntranceCaption;
+    setCaptionBase(sentence::EntranceCaption);
 }
 
 // Back to the login, ready for the next group: its name stays, its password goes.

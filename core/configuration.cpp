@@ -1,6 +1,7 @@
 #include "core/configuration.h"
 
 #include "core/gamestate.h"
+#include "core/sentences.h"
 #include "core/textfile.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -30,7 +31,7 @@ void loadTimeLimit()
         return;
     const std::optional<AnsiString> line = file->readLine();
     if (!line) {
-        ShowMessage(QStringLiteral("Vstupný súbor limit.txt chybný!"));
+        ShowMessage(sentence::LimitFileBroken);
         return;
     }
     timeLimit = StrToTime(win1250::toUnicode(withoutBlanksAround(*line)));
@@ -47,13 +48,13 @@ void loadCodes()
 {
     auto file = TextReader::openConfiguration(QStringLiteral("kody.txt"));
     if (!file) {
-        ShowMessage(QStringLiteral("Súbor s kódmi sa nenašiel, použije sa default."));
+        ShowMessage(sentence::CodesFileMissing);
         return;
     }
     for (int code = 1; code <= CodeCount; ++code) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(QStringLiteral("Súbor s kódmi obsahuje len %1 kódov. Zvyšné ostanú default.").arg(code - 1));
+            ShowMessage(sentence::CodesFileShort.arg(code - 1));
             return;
         }
         codes[code] = *word;
@@ -64,19 +65,19 @@ void loadPasswords()
 {
     auto file = TextReader::openConfiguration(QStringLiteral("hesla.txt"));
     if (!file) {
-        ShowMessage(QStringLiteral("Súbor s heslami sa nenašiel, použije sa default."));
+        ShowMessage(sentence::PasswordsFileMissing);
         return;
     }
     // A word too long for a password is a fault of the file, not an empty file.
     if (!file->hasWord()) {
-        ShowMessage(QStringLiteral("Súbor s heslami je prázdny. Heslá ostanú default."));
+        ShowMessage(sentence::PasswordsFileEmpty);
         return;
     }
     // passwords[0] is the administrator's; the count shown is of the passwords taken.
     for (int taken = 0; taken <= GroupCount; ++taken) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(QStringLiteral("Súbor s heslami obsahuje len %1 hesiel. Zvyšné ostanú default.").arg(taken));
+            ShowMessage(sentence::PasswordsFileShort.arg(taken));
             return;
         }
         passwords[taken] = *word;
@@ -89,15 +90,14 @@ void loadCaveField()
 {
     auto file = TextReader::openConfiguration(QStringLiteral("pole.txt"));
     if (!file) {
-        ShowMessage(QStringLiteral("Súbor s poľom sa nenašiel, použije sa default."));
+        ShowMessage(sentence::CaveFileMissing);
         return;
     }
     for (int row = 0; row < CaveSize; ++row) {
         for (int column = 0; column < CaveSize; ++column) {
             const std::optional<int> value = file->readInt();
             if (!value) {
-                ShowMessage(QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.")
-                                .arg(CaveSize * row + column));
+                ShowMessage(sentence::CaveFileShort.arg(CaveSize * row + column));
                 return;
             }
             caveField[row][column] = *value;

@@ -25,12 +25,12 @@ bool gameReady;
 int currentGroup;
 CaveField caveField;
 std::array<AnsiString, CodeCount + 1> codes;
-std::array<AnsiString, GroupCount + 1> passwords;
+Passwords passwords;
 TDateTime gameStartTime;
 TDateTime caveEntryTime;
 TDateTime timeLimit;
 AnsiString captionBase;
-std::array<Group, GroupCount + 1> groups;
+Groups groups;
 
 AnsiString builtinAdminPassword()
 {

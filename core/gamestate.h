@@ -26,6 +26,10 @@ struct Group
 };
 
 using CaveField = std::array<std::array<int, CaveSize>, CaveSize>;
+// Groups 1 ... 6 by number; entry 0 belongs to no group.
+using Groups = std::array<Group, GroupCount + 1>;
+// Entry 0 the administrator's password, 1 ... 6 the groups'.
+using Passwords = std::array<AnsiString, GroupCount + 1>;
 
 // The whole game: process-wide, read and assigned directly by the window's handlers.
 extern AnsiString adminPassword;
@@ -36,12 +40,12 @@ extern CaveField caveField; // [row][column]
 constexpr std::array<int, GroupCount + 1> startColumn = {0, 7, 7, 7, 7, 7, 7};
 constexpr std::array<int, GroupCount + 1> startRow = {0, 7, 7, 7, 7, 7, 7};
 extern std::array<AnsiString, CodeCount + 1> codes;
-extern std::array<AnsiString, GroupCount + 1> passwords;
+extern Passwords passwords;
 extern TDateTime gameStartTime;
 extern TDateTime caveEntryTime;
 extern TDateTime timeLimit;
 extern AnsiString captionBase;
-extern std::array<Group, GroupCount + 1> groups;
+extern Groups groups;
 
 // Whether a column or row lies in the cave.
 constexpr bool inCave(int coordinate)

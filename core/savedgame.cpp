@@ -1,6 +1,7 @@
 #include "core/savedgame.h"
 
 #include "core/gamestate.h"
+#include "core/sentences.h"
 #include "core/textfile.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -170,7 +171,9 @@ void removeLeftoverTemporaryFiles()
     static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(SavedGameFile) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir folder(QStringLiteral("."));
-    for (const QString &name : folder.entryList({SavedGameFile + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QStringList candidates =
+        folder.entryList({SavedGameFile + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : candidates) {
         if (leftover.match(name).hasMatch())
             QFile::remove(name);
     }
@@ -206,7 +209,7 @@ bool saveGame()
         removeLeftoverTemporaryFiles();
     } else if (!failureReported) {
         failureReported = true;
-        ShowMessage(QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!"));
+        ShowMessage(sentence::SaveFailed);
     }
     return saved;
 }
@@ -215,12 +218,12 @@ bool loadGame()
 {
     auto file = TextReader::open(SavedGameFile);
     if (!file) {
-        ShowMessage(QStringLiteral("Nenašiel som vstupný súbor!"));
+        ShowMessage(sentence::SavedGameMissing);
         return false;
     }
     const std::optional<SavedGame> game = parse(*file);
     if (!game) {
-        ShowMessage(QStringLiteral("Vstupný súbor chybný!"));
+        ShowMessage(sentence::SavedGameBroken);
         return false;
     }
     TDateTime startTime = 0;

@@ -1,49 +1,37 @@
 #include "shell/Unit1.h"
 
 #include "cave/caveview.h"
-#include "core/displaytexts.h"
 #include "core/elapsed.h"
+#include "core/loginrule.h"
+#include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
-
-namespace {
-
-// The first group that bears exactly this name, or 0; a group without a name never matches.
-int groupNamed(const AnsiString &name)
-{
-    for (int g = 1; g <= GroupCount; ++g) {
-        if (!name.isEmpty() && groups[g].name == name)
-            return g;
-    }
-    return 0;
-}
-
-} // namespace
 
 void TForm1::Button1Click()
 {
     const AnsiString name = win1250::fromUnicode(ComboBox1->currentText());
     const AnsiString password = win1250::fromUnicode(MaskE1->text());
-    if (name == "admin") {
-        if (password != passwords[0]) {
-            ShowMessage(QStringLiteral("Nesprávne heslo!"));
-            return;
-        }
+    const LoginDecision login = decideLogin(name, password, groups, passwords, timeSince(gameStartTime), timeLimit);
+    switch (login.result) {
+    case LoginResult::admin:
         hideScreen(Panel1);
         showScreen(Panel8);
-        captionBase = "Kavernik: admin";
+        setCaptionBase(sentence::AdminCaption);
         fillOverview();
         return;
+    case LoginResult::unknownName:
+        ShowMessage(sentence::UnknownGroup);
+        return;
+    case LoginResult::wrongPassword:
+        ShowMessage(sentence::WrongPassword);
+        return;
+    case LoginResult::gameOver:
+        ShowMessage(sentence::GameOver);
+        return;
+    case LoginResult::group:
+        enterCave(login.group);
+        return;
     }
-    const int group = groupNamed(name);
-    if (group == 0)
-        ShowMessage(QStringLiteral("Nesprávny názov skupiny!"));
-    else if (password != passwords[group])
-        ShowMessage(QStringLiteral("Nesprávne heslo!"));
-    else if (!(timeSince(gameStartTime) < timeLimit))
-        ShowMessage(QStringLiteral("Už je po všetkom!"));
-    else
-        enterCave(group);
 }
 
 void TForm1::enterCave(int group)
@@ -51,14 +39,12 @@ void TForm1::enterCave(int group)
     caveEntryTime = Time();
     hideScreen(Panel1);
     showScreen(Panel2);
-    captionBase = "Kavernik: skupina " + groups[group].name;
+    captionBase = win1250::fromUnicode(sentence::GroupCaptionPrefix) + groups[group].name;
     currentGroup = group;
     drawCave();
 
     TCanvas &figure = Image3->canvas();
-    figure.Brush.Color = backgroundColor;
-    figure.Pen.Color = backgroundColor;
-    figure.Rectangle(0, 0, Image3->width(), Image3->height());
+    clearToBackground(figure);
     figure.Brush.Color = groups[group].color;
     figure.Pen.Color = clBlack;
     drawFigure(0, 0, figure);

@@ -1,7 +1,7 @@
 #include "entrance/overview.h"
 
-#include "core/displaytexts.h"
-#include "core/gamestate.h"
+#include "cave/caveview.h"
+#include "core/sentences.h"
 #include "shell/Unit1.h"
 
 #include <QLabel>
@@ -23,13 +23,6 @@ int numberLeft(int code, int number)
     return Pitch * code + (number < 10 ? 4 : 0);
 }
 
-void clearTable(TCanvas &table)
-{
-    table.Brush.Color = backgroundColor;
-    table.Pen.Color = backgroundColor;
-    table.Rectangle(0, 0, table.image().width(), table.image().height());
-}
-
 void drawHeading(TCanvas &table, int code)
 {
     table.Brush.Color = backgroundColor;
@@ -38,14 +31,14 @@ void drawHeading(TCanvas &table, int code)
 }
 
 // The counter is below 0 once redeemed; its size counts the tries either way.
-void drawCell(TCanvas &table, int code, int group)
+void drawCell(TCanvas &table, int code, const Group &group, int row)
 {
-    const int used = groups[group].codeUsed[code];
+    const int used = group.codeUsed[code];
     const bool redeemed = used < 0;
-    table.Pen.Color = redeemed ? clBlack : groups[group].color;
-    table.Brush.Color = redeemed ? groups[group].color : backgroundColor;
+    table.Pen.Color = redeemed ? clBlack : group.color;
+    table.Brush.Color = redeemed ? group.color : backgroundColor;
     const int left = Pitch * code;
-    const int top = Pitch * group + CellTop;
+    const int top = Pitch * row + CellTop;
     table.Rectangle(left, top, left + CellSide, top + CellSide);
     if (used == 0 || used == -1) // untried, or right at the first try
         return;
@@ -65,14 +58,14 @@ QFont codeTableFont()
     return aliasedFont(font);
 }
 
-void drawCodeTable(TCanvas &table)
+void drawCodeTable(TCanvas &table, const Groups &groups)
 {
     table.Font = TFont {codeTableFont(), clBlack};
-    clearTable(table);
+    clearToBackground(table);
     for (int code = 1; code <= CodeCount; ++code) {
         drawHeading(table, code);
         for (int group = 1; group <= GroupCount; ++group)
-            drawCell(table, code, group);
+            drawCell(table, code, groups[group], group);
     }
 }
 
@@ -80,11 +73,11 @@ void TForm1::fillOverview()
 {
     for (int group = 1; group <= GroupCount; ++group)
         overviewLightLabels[group]->setText(QString::number(groups[group].light));
-    drawCodeTable(Image4->canvas());
+    drawCodeTable(Image4->canvas(), groups);
 }
 
 void TForm1::Button5Click()
 {
     showEntrance(Panel8);
-    captionBase = EntranceCaption;
+    setCaptionBase(sentence::EntranceCaption);
 }

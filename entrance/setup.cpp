@@ -1,14 +1,15 @@
 #include "shell/Unit1.h"
 
-#include "core/displaytexts.h"
+#include "core/loginrule.h"
 #include "core/savedgame.h"
+#include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 
 void TForm1::Button3Click()
 {
     if (win1250::fromUnicode(Edit31->text()) != adminPassword) {
-        ShowMessage(QStringLiteral("Zlé heslo!!!"));
+        ShowMessage(sentence::WrongAdminPassword);
         return;
     }
     if (RadioGroup1->itemIndex() != 0)
@@ -38,8 +39,8 @@ void TForm1::startGame()
     Timer1.start();
     hideScreen(Panel3);
     showScreen(Panel1);
-    captionBase = EntranceCaption;
-    AnsiString loginNames = "admin";
+    setCaptionBase(sentence::EntranceCaption);
+    AnsiString loginNames = AdminName;
     for (int g = 1; g <= GroupCount; ++g) {
         const QString name = win1250::toUnicode(groups[g].name);
         chartNameLabels[g]->setText(name);

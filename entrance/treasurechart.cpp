@@ -1,6 +1,6 @@
 #include "entrance/treasurechart.h"
 
-#include "core/displaytexts.h"
+#include "cave/caveview.h"
 #include "shell/Unit1.h"
 
 #include <QLabel>
@@ -14,19 +14,12 @@ constexpr int BarInset = 8;   // from each side of the name label
 constexpr int ValueLift = 15; // of the value label's top above its bar
 
 // Pixels per unit of treasure; the tiny addend keeps it defined when nobody has any treasure.
-double chartScale(int chartHeight)
+double chartScale(const Groups &groups, int chartHeight)
 {
     int highest = groups[1].treasure;
     for (int group = 2; group <= GroupCount; ++group)
         highest = std::max(highest, groups[group].treasure);
     return (chartHeight - TopMargin) / (highest + 0.0001);
-}
-
-void clearChart(TCanvas &chart)
-{
-    chart.Brush.Color = backgroundColor;
-    chart.Pen.Color = backgroundColor;
-    chart.Rectangle(0, 0, chart.image().width(), chart.image().height());
 }
 
 // Only what changed: the chart is drawn at every step, and a new palette costs more than the bars.
@@ -45,12 +38,12 @@ void showValue(QLabel *label, const Group &group, int top)
 } // namespace
 
 void drawTreasureChart(TCanvas &chart, QPoint chartOrigin, const GroupLabels &nameLabels,
-                       const GroupLabels &valueLabels)
+                       const GroupLabels &valueLabels, const Groups &groups)
 {
     const int height = chart.image().height();
-    clearChart(chart);
+    clearToBackground(chart);
     chart.Pen.Color = clBlack;
-    const double scale = chartScale(height);
+    const double scale = chartScale(groups, height);
     for (int group = 1; group <= GroupCount; ++group) {
         const QLabel *name = nameLabels[group];
         const int left = name->x() - chartOrigin.x();
@@ -63,5 +56,5 @@ void drawTreasureChart(TCanvas &chart, QPoint chartOrigin, const GroupLabels &na
 
 void TForm1::drawTreasureChart()
 {
-    ::drawTreasureChart(Image2->canvas(), Image2->pos(), chartNameLabels, chartValueLabels);
+    ::drawTreasureChart(Image2->canvas(), Image2->pos(), chartNameLabels, chartValueLabels, groups);
 }

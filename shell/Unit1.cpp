@@ -2,7 +2,9 @@
 
 #include "core/configuration.h"
 #include "core/savedgame.h"
+#include "core/sentences.h"
 #include "platform/messages.h"
+#include "platform/win1250.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
 #include "shell/autosize.h"
@@ -19,8 +21,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QString SetUpCaption = QStringLiteral("Kavernik: Príprava na vstup do jaskyne");
-
 // The colours that the set-up offers the six groups (entry 0 unused).
 constexpr std::array<TColor, GroupCount + 1> offeredColors = {
     clBlack, clLime, clFuchsia, 16751157, clRed, backgroundColor, backgroundColor,
@@ -34,7 +34,7 @@ void loadPicture(TImage *image, const QString &resource)
         image->setPicture(picture);
 }
 
-// Names for screen readers of numbered controls that show no text of their own: "%1" is the number.
+// Names for screen readers of numbered controls that show no text of their own.
 template<typename Control, std::size_t Size>
 void nameForScreenReaders(const std::array<Control *, Size> &numbered, const QString &name)
 {
@@ -63,8 +63,8 @@ TForm1::TForm1(QWidget *parent)
     Edit31->setFocus();
     Image1->canvas().Font.font = aliasedFont(formFont(15, true));
     gameReady = false;
-    setWindowTitle(SetUpCaption);
-    setApplicationTitle(SetUpCaption);
+    setWindowTitle(sentence::SetUpCaption);
+    setApplicationTitle(sentence::SetUpCaption);
     // Last, so that a missing file is reported under the window's caption, before the window shows.
     loadCodes();
     loadPasswords();
@@ -102,9 +102,9 @@ void TForm1::dressControls()
 
     for (int group = 1; group <= GroupCount; ++group)
         colorPanels[group]->setColor(offeredColors[group]);
-    nameForScreenReaders(codeEdits, QStringLiteral("Kód %1"));
-    nameForScreenReaders(nameEdits, QStringLiteral("Názov %1. skupiny"));
-    nameForScreenReaders(colorPanels, QStringLiteral("Farba %1. skupiny"));
+    nameForScreenReaders(codeEdits, sentence::CodeFieldName);
+    nameForScreenReaders(nameEdits, sentence::GroupNameFieldName);
+    nameForScreenReaders(colorPanels, sentence::GroupColorName);
     loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
     loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
 
@@ -183,6 +183,11 @@ void TForm1::hideScreen(QWidget *panel)
     panel->setEnabled(false);
 }
 
+void TForm1::setCaptionBase(const QString &title)
+{
+    captionBase = win1250::fromUnicode(title);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     FormClose();
@@ -194,7 +199,7 @@ void TForm1::FormClose()
     if (gameReady)
         saveGame();
     if (currentGroup != 0)
-        ShowMessage(QStringLiteral("To už nikdy nerob! Zavolaj rýchlo admina."));
+        ShowMessage(sentence::ClosedWithGroupInside);
 }
 
 // The box is not modal, so the clock goes on; only the main window stops taking input.

@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class TPanel;
+struct Direction;
 
 // The main window: the frame of the four screens, with the game's handlers. Handlers live in the
 // folder of their subsystem (entrance/, cave/); the controls come from Unit1.ui.
@@ -59,8 +60,7 @@ private:
     void BitBtnRightClick();
     void BitBtnUpClick();
     void BitBtnDownClick();
-    void step(int dColumn, int dRow, const QString &edgeMessage);
-    bool roomHeldByOther(int column, int row) const;
+    void stepTo(Direction direction, const QString &edgeMessage);
     void showLightAndTreasure(const Group &group);
     void Timer1Timer();
     void Button4Click();
@@ -80,6 +80,8 @@ private:
     static void showScreen(QWidget *panel);
     static void hideScreen(QWidget *panel);
     static void focusFirstField(QWidget *panel);
+    // The title of the screen now shown, from which the clock makes the caption.
+    static void setCaptionBase(const QString &title);
 
     TColorDialog ColorDialog1;
     QTimer Timer1; // the clock: 10 ms, enabled by the set-up

@@ -1,4 +1,4 @@
-#include "doubles/recordingmessages.h"
+#include "doubles/silentmessages.h"
 #include "support/workingfolder.h"
 
 #include "shell/Unit1.h"
@@ -52,7 +52,7 @@ protected:
     ~AccessibilityTest() override { resetGameState(); }
 
     WorkingFolder folder;
-    RecordingMessages messages;
+    SilentMessages messages;
     TForm1 form;
 };
 

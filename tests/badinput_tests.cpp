@@ -3,6 +3,7 @@
 #include "core/savedgame.h"
 #include "core/textfile.h"
 #include "doubles/recordingmessages.h"
+#include "support/fixtures.h"
 #include "support/workingfolder.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ namespace {
 
 constexpr qint64 BudgetPerReadMs = 2000; // generous: a hang or a quadratic read of a megabyte takes far longer
 constexpr qsizetype Megabyte = 1 << 20;
-
-AnsiString fixture(const char *name)
-{
-    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
-}
 
 // Files made from valid samples by small damage, plus noise; the same sequence on every run.
 class InputMaker

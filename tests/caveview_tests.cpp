@@ -1,4 +1,5 @@
 #include "cave/caveview.h"
+#include "cave/figureoutline.h"
 #include "core/gamestate.h"
 #include "platform/timage.h"
 #include "support/formdriver.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -62,7 +64,7 @@ protected:
         canvas.Font.font = valueFont();
     }
 
-    void draw() { drawCave(canvas, lowerLayer, upperLayer); }
+    void draw() { drawCave(canvas, lowerLayer, upperLayer, caveField, groups, currentGroup); }
     TColor at(int x, int y) const { return fromRgb(view.pixel(x, y)); }
     TColor at(QPoint point) const { return at(point.x(), point.y()); }
 
@@ -244,12 +246,6 @@ TEST(Figure, IsFilledWithTheBrushAndOutlinedWithThePen)
 // The figure has exactly the pixels of its polygon drawn in place, at any anchor, also cut by the edge.
 TEST(Figure, MatchesItsPolygonDrawnInPlace)
 {
-    const QPoint outline[] = {
-        {5, 3},   {6, 5},   {8, 5},   {9, 7},   {2, 10},  {2, 12},  {9, 9},   {9, 12},  {6, 15},
-        {8, 18},  {6, 20},  {9, 20},  {11, 18}, {9, 15},  {11, 13}, {15, 17}, {17, 17}, {18, 17},
-        {17, 20}, {19, 20}, {20, 15}, {16, 15}, {13, 11}, {13, 8},  {15, 8},  {17, 11}, {18, 10},
-        {16, 6},  {11, 6},  {10, 4},  {11, 3},  {10, 1},  {7, 1},
-    };
     for (const QPoint anchor : {QPoint(0, 0), QPoint(170, 98), QPoint(-7, 30), QPoint(50, 45)}) {
         for (const TColor pen : {clBlack, backgroundColor}) {
             QImage stamped(64, 64, QImage::Format_RGB32);
@@ -262,10 +258,10 @@ TEST(Figure, MatchesItsPolygonDrawnInPlace)
             TCanvas byPolygon(direct);
             byPolygon.Brush.Color = clFuchsia;
             byPolygon.Pen.Color = pen;
-            QPoint placed[std::size(outline)];
-            for (std::size_t i = 0; i < std::size(outline); ++i)
-                placed[i] = outline[i] + anchor;
-            byPolygon.Polygon(placed, int(std::size(outline)));
+            std::array<QPoint, FigureOutline.size()> placed;
+            for (std::size_t i = 0; i < placed.size(); ++i)
+                placed[i] = FigureOutline[i] + anchor;
+            byPolygon.Polygon(placed.data(), int(placed.size()));
             EXPECT_EQ(stamped, direct) << anchor.x() << ", " << anchor.y();
         }
     }
@@ -288,7 +284,7 @@ TEST(RoomTiles, CaveMatchesTheRoomsDrawnOneByOne)
         QImage tiled(361, 361, QImage::Format_RGB32);
         TCanvas viaTiles(tiled);
         viaTiles.Font.font = font;
-        drawCave(viaTiles, none, none);
+        drawCave(viaTiles, none, none, caveField, groups, currentGroup);
 
         QImage direct(361, 361, QImage::Format_RGB32);
         TCanvas byText(direct);

@@ -3,6 +3,7 @@
 #include "core/textfile.h"
 #include "doubles/recordingmessages.h"
 #include "platform/win1250.h"
+#include "support/fixtures.h"
 #include "support/workingfolder.h"
 
 #include <QDir>
@@ -36,12 +37,6 @@ Words numberedWords(const char *stem, int count)
     for (int i = 1; i <= count; ++i)
         words.push_back(stem + AnsiString::number(i));
     return words;
-}
-
-AnsiString fixture(const QString &name)
-{
-    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
 }
 
 // Room k of pole.txt (row by row) gets 1000 + k, so every room shows where it came from.

@@ -51,7 +51,7 @@ protected:
         }
     }
 
-    void draw() { drawTreasureChart(canvas, Origin, nameLabels, valueLabels); }
+    void draw() { drawTreasureChart(canvas, Origin, nameLabels, valueLabels, groups); }
     TColor at(int x, int y) const { return fromRgb(chart.pixel(x, y)); }
     static int barLeft(int group) { return 11 + 68 * (group - 1); }
 
@@ -130,7 +130,7 @@ TEST_F(TreasureChart, BarsFollowTheNameLabels)
 {
     groups[4].treasure = 1;
     nameLabels[4]->setGeometry(250, 460, 40, 13);
-    drawTreasureChart(canvas, QPoint(20, 209), nameLabels, valueLabels);
+    drawTreasureChart(canvas, QPoint(20, 209), nameLabels, valueLabels, groups);
     EXPECT_EQ(at(237, 100), backgroundColor);
     EXPECT_EQ(at(238, 100), clBlack);
     EXPECT_EQ(at(261, 100), clBlack);
@@ -149,7 +149,7 @@ protected:
             groups[group].color = GroupColors[group];
     }
 
-    void draw() { drawCodeTable(canvas); }
+    void draw() { drawCodeTable(canvas, groups); }
     static QRect cell(int code, int group) { return QRect(16 * code, 16 * group + 10, 14, 14); }
     QSet<TColor> insideColors(int code, int group) const
     {

@@ -2,6 +2,7 @@
 #include "core/savedgame.h"
 #include "doubles/recordingmessages.h"
 #include "platform/win1250.h"
+#include "support/fixtures.h"
 #include "support/workingfolder.h"
 
 #include <QDir>
@@ -63,12 +64,6 @@ void setDistinctGame()
             group.codeUsed[code] = (31 * g + code) % 7 - 3;
     }
     gameStartTime = EncodeTime(13, 5, 9, 400);
-}
-
-AnsiString fixture(const QString &name)
-{
-    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
 }
 
 QList<AnsiString> linesOf(const AnsiString &text)

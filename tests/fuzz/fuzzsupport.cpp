@@ -1,21 +1,11 @@
 #include "fuzzsupport.h"
 
-#include "platform/messages.h"
+#include "doubles/silentmessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-namespace {
-
-class SilentMessages final : public MessageSink
-{
-public:
-    void showMessage(const QString &) override {}
-};
-
-} // namespace
 
 void prepareFuzzing()
 {
@@ -25,7 +15,6 @@ void prepareFuzzing()
     static QCoreApplication application(argc, argv);
     static SilentMessages silent;
     static QTemporaryDir folder;
-    setMessageSink(&silent);
     QDir::setCurrent(folder.path());
 }
 

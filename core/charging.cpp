@@ -1,0 +1,26 @@
+#include "core/charging.h"
+
+#include "platform/win1250.h"
+
+ChargeResult judgeCode(const Group &group, int code, const AnsiString &typed, const AnsiString &word)
+{
+    if (group.codeUsed[code] < 0 || typed.isEmpty())
+        return ChargeResult::skipped;
+    return win1250::lowerCase(typed) == win1250::lowerCase(word) ? ChargeResult::redeemed : ChargeResult::wrong;
+}
+
+void recordCharge(Group &group, int code, ChargeResult result)
+{
+    int &counter = group.codeUsed[code];
+    switch (result) {
+    case ChargeResult::skipped:
+        return;
+    case ChargeResult::redeemed:
+        counter = ~counter;
+        ++group.light;
+        return;
+    case ChargeResult::wrong:
+        ++counter;
+        return;
+    }
+}

@@ -1,0 +1,223 @@
+// The rules of play as plain functions: no window, no application object, no clock.
+#include "core/charging.h"
+#include "core/clockrules.h"
+#include "core/loginrule.h"
+#include "core/movement.h"
+#include "platform/win1250.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Group 1 at (5, 5) with the given light; every other group in the far corner unless placed.
+Groups groupsWithOneAt(int light)
+{
+    Groups groups {};
+    for (int g = 2; g <= GroupCount; ++g)
+        groups[g].column = groups[g].row = 0;
+    groups[1].column = groups[1].row = 5;
+    groups[1].light = light;
+    return groups;
+}
+
+// A blocked step reports the first of edge, light and held room, and changes nothing at all.
+TEST(StepRule, BlockedStepsReportTheFirstReasonAndChangeNothing)
+{
+    struct {
+        int column, row, light;
+        Direction direction;
+        bool neighbourHeld;
+        StepResult expected;
+    } cases[] = {
+        {0, 5, 0, Left, true, StepResult::edge},
+        {14, 5, 0, Right, true, StepResult::edge},
+        {5, 0, 0, Up, true, StepResult::edge},
+        {5, 14, 3, Down, false, StepResult::edge},
+        {5, 5, 0, Right, true, StepResult::noLight},
+        {5, 5, 0, Up, false, StepResult::noLight},
+        {5, 5, 2, Right, true, StepResult::roomHeld},
+        {5, 5, 2, Down, true, StepResult::roomHeld},
+    };
+    for (const auto &c : cases) {
+        Groups groups = groupsWithOneAt(c.light);
+        groups[1].column = c.column;
+        groups[1].row = c.row;
+        // Group 6 has no name and still holds its room.
+        if (c.neighbourHeld) {
+            groups[6].column = c.column + c.direction.dColumn;
+            groups[6].row = c.row + c.direction.dRow;
+        }
+        CaveField cave = defaultCave;
+        const Groups before = groups;
+        EXPECT_EQ(step(groups, 1, cave, c.direction), c.expected) << c.column << ", " << c.row;
+        EXPECT_EQ(groups, before);
+        EXPECT_EQ(cave, defaultCave);
+    }
+}
+
+// A step moves the group, costs one light, collects the room's treasure and empties the room; an
+// empty room still costs light, and a light below zero does not block.
+TEST(StepRule, StepCollectsAndEmptiesTheRoom)
+{
+    struct {
+        int light, treasureInRoom;
+        Direction direction;
+        int column, row;
+    } cases[] = {
+        {3, 7, Right, 6, 5},
+        {1, 0, Left, 4, 5},
+        {-2, 9, Up, 5, 4},
+        {5, 4, Down, 5, 6},
+    };
+    for (const auto &c : cases) {
+        Groups groups = groupsWithOneAt(c.light);
+        groups[1].treasure = 10;
+        CaveField cave {};
+        cave[c.row][c.column] = c.treasureInRoom;
+        EXPECT_EQ(step(groups, 1, cave, c.direction), StepResult::moved);
+        EXPECT_EQ(groups[1].column, c.column);
+        EXPECT_EQ(groups[1].row, c.row);
+        EXPECT_EQ(groups[1].light, c.light - 1);
+        EXPECT_EQ(groups[1].treasure, 10 + c.treasureInRoom);
+        EXPECT_EQ(cave, CaveField {});
+    }
+}
+
+// Only another group in the target room blocks: not the groups that share the room being left.
+TEST(StepRule, OnlyAnotherGroupInTheTargetRoomBlocks)
+{
+    Groups groups = groupsWithOneAt(2);
+    groups[3].column = 6;
+    groups[3].row = 5;
+    groups[3].light = 2;
+    CaveField cave {};
+    EXPECT_EQ(step(groups, 3, cave, Left), StepResult::roomHeld);
+    EXPECT_EQ(step(groups, 3, cave, Up), StepResult::moved);
+    EXPECT_EQ(step(groups, 1, cave, Right), StepResult::moved);
+    // Groups 2, 4, 5 and 6 share the corner room; each can still leave it.
+    groups[2].light = 1;
+    EXPECT_EQ(step(groups, 2, cave, Right), StepResult::moved);
+    EXPECT_EQ(step(groups, 4, cave, Down), StepResult::noLight);
+}
+
+// A redeemed counter becomes the complement of the wrong tries before it; a wrong word adds a try.
+TEST(ChargeRule, CounterKeepsTheTriesInItsSign)
+{
+    struct {
+        int counterBefore;
+        ChargeResult result;
+        int counterAfter, lightGained;
+    } cases[] = {
+        {0, ChargeResult::redeemed, -1, 1},  {2, ChargeResult::redeemed, -3, 1},
+        {41, ChargeResult::redeemed, -42, 1}, {0, ChargeResult::wrong, 1, 0},
+        {6, ChargeResult::wrong, 7, 0},      {3, ChargeResult::skipped, 3, 0},
+        {-4, ChargeResult::skipped, -4, 0},
+    };
+    for (const auto &c : cases) {
+        Group group;
+        group.light = 5;
+        group.codeUsed[9] = c.counterBefore;
+        recordCharge(group, 9, c.result);
+        EXPECT_EQ(group.codeUsed[9], c.counterAfter) << c.counterBefore;
+        EXPECT_EQ(group.light, 5 + c.lightGained) << c.counterBefore;
+        Group others = group;
+        others.codeUsed[9] = c.counterAfter;
+        EXPECT_EQ(group, others) << "only code 9 changes";
+    }
+}
+
+// Both sides are lower-cased by the code page, accented capitals included, and nothing else is
+// normalised; an empty field or a redeemed code is skipped whatever it holds.
+TEST(ChargeRule, WordsAreComparedLowerCased)
+{
+    const auto bytes = [](const char16_t *text) { return win1250::fromUnicode(QStringView(text)); };
+    struct {
+        const char16_t *word, *typed;
+        int counter;
+        ChargeResult expected;
+    } cases[] = {
+        {u"kamen", u"kamen", 0, ChargeResult::redeemed},
+        {u"kamen", u"KaMeN", 3, ChargeResult::redeemed},
+        {u"Šťastie", u"šŤASTIE", 0, ChargeResult::redeemed},
+        {u"ĽADOVEC", u"ľadovec", 0, ChargeResult::redeemed},
+        {u"kamen", u" kamen", 0, ChargeResult::wrong},
+        {u"kamen", u"kamen ", 0, ChargeResult::wrong},
+        {u"kamen", u"kamene", 0, ChargeResult::wrong},
+        {u"kamen", u"kámen", 0, ChargeResult::wrong},
+        {u"kamen", u"", 0, ChargeResult::skipped},
+        {u"kamen", u"kamen", -1, ChargeResult::skipped},
+        {u"kamen", u"iné", -3, ChargeResult::skipped},
+    };
+    for (const auto &c : cases) {
+        Group group;
+        group.codeUsed[4] = c.counter;
+        EXPECT_EQ(judgeCode(group, 4, bytes(c.typed), bytes(c.word)), c.expected)
+            << QString::fromUtf16(c.typed).toStdString();
+    }
+}
+
+// The login's checks come in a fixed order: the administrator's name, the group's name, its
+// password, and last the time; names and passwords count byte for byte.
+TEST(LoginRule, ChecksComeInOrder)
+{
+    Groups groups {};
+    groups[1].name = "Prví";
+    groups[2].name = "admin";
+    groups[3].name = "Tretí";
+    groups[4].name = "Tretí";
+    Passwords passwords {"tajne", "jeden", "dva", "tri", "styri", "", ""};
+    const TDateTime limit = OneHour;
+    const TDateTime during = limit / 2;
+    const TDateTime after = 2 * limit;
+    struct {
+        const char *name, *password;
+        TDateTime gameTime;
+        LoginResult result;
+        int group;
+    } cases[] = {
+        {"admin", "tajne", after, LoginResult::admin, 0},
+        {"admin", "dva", during, LoginResult::wrongPassword, 0},
+        {"Admin", "tajne", during, LoginResult::unknownName, 0},
+        {"admin ", "tajne", during, LoginResult::unknownName, 0},
+        {"", "", during, LoginResult::unknownName, 0},
+        {"prví", "jeden", during, LoginResult::unknownName, 0},
+        {"Prví", "dva", during, LoginResult::wrongPassword, 0},
+        {"Prví", "zle", after, LoginResult::wrongPassword, 0},
+        {"Prví", "jeden", after, LoginResult::gameOver, 0},
+        {"Prví", "jeden", limit, LoginResult::gameOver, 0},
+        {"Prví", "jeden", limit - OneSecond / 1000, LoginResult::group, 1},
+        {"Tretí", "tri", during, LoginResult::group, 3},
+        {"Tretí", "styri", during, LoginResult::wrongPassword, 0},
+    };
+    for (const auto &c : cases) {
+        const LoginDecision decision = decideLogin(c.name, c.password, groups, passwords, c.gameTime, limit);
+        EXPECT_EQ(decision.result, c.result) << c.name << " / " << c.password;
+        if (c.result == LoginResult::group) {
+            EXPECT_EQ(decision.group, c.group) << c.name;
+        }
+    }
+}
+
+// The game ends only past the limit, the visit once its minutes reach 2 whatever the hours; both
+// can end in one tick.
+TEST(ClockRule, VerdictsOfBothClocks)
+{
+    const TDateTime limit = OneHour;
+    struct {
+        TDateTime gameTime, visitTime;
+        ClockVerdict expected;
+    } cases[] = {
+        {limit, EncodeTime(0, 1, 59, 990), {false, false}},
+        {limit + OneSecond / 1000, EncodeTime(0, 0, 1), {true, false}},
+        {EncodeTime(0, 30, 0), EncodeTime(0, 2, 0), {false, true}},
+        {EncodeTime(0, 30, 0), EncodeTime(1, 1, 30), {false, false}},
+        {EncodeTime(0, 30, 0), EncodeTime(1, 2, 0), {false, true}},
+        {EncodeTime(1, 0, 30), EncodeTime(0, 2, 30), {true, true}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(judgeClocks(c.gameTime, c.visitTime, limit), c.expected)
+            << TimeToStr(c.gameTime).toStdString() << " / " << TimeToStr(c.visitTime).toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "support/fixtures.h"
+
+#include <QFile>
+
+AnsiString fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
+}

@@ -1,0 +1,92 @@
+#include "support/gamewindow.h"
+
+#include "core/gamestate.h"
+#include "platform/tradiogroup.h"
+#include "platform/win1250.h"
+
+#include <QTimer>
+#include <QtTest/QTest>
+
+void GameWindow::open()
+{
+    resetGameState();
+    form = std::make_unique<TForm1>();
+    form->show();
+}
+
+void GameWindow::close()
+{
+    form.reset();
+    resetGameState();
+}
+
+void GameWindow::missingControl(const char *name) const
+{
+    qFatal("The window has no control %s", name);
+}
+
+QString GameWindow::text(const char *label) const
+{
+    return control<QLabel>(label)->text();
+}
+
+bool GameWindow::shown(const char *widget) const
+{
+    const QWidget *found = control<QWidget>(widget);
+    return found->isVisible() && found->isEnabled();
+}
+
+void GameWindow::type(const char *edit, const QString &text)
+{
+    QLineEdit *field = control<QLineEdit>(edit);
+    field->clear();
+    // Key by key as a keyboard types, accented letters included.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void GameWindow::click(const char *button)
+{
+    QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton);
+}
+
+void GameWindow::pressEnter(const char *widget)
+{
+    QTest::keyClick(control<QWidget>(widget), Qt::Key_Return);
+}
+
+void GameWindow::tick()
+{
+    QMetaObject::invokeMethod(control<QTimer>("Timer1"), "timeout");
+}
+
+void GameWindow::startNewCave()
+{
+    control<TRadioGroup>("RadioGroup1")->button(1)->click();
+    type("Edit31", win1250::toUnicode(adminPassword));
+    click("Button3");
+}
+
+void GameWindow::returnToSavedCave()
+{
+    control<TRadioGroup>("RadioGroup1")->button(0)->click();
+    type("Edit31", win1250::toUnicode(adminPassword));
+    click("Button3");
+}
+
+void GameWindow::login(const QString &name, const QString &password)
+{
+    control<QComboBox>("ComboBox1")->setEditText(name);
+    type("MaskE1", password);
+    click("Button1");
+}
+
+QString GameWindow::groupPassword(int group) const
+{
+    return win1250::toUnicode(passwords[group]);
+}
+
+void GameWindow::loginGroup(int group)
+{
+    login(win1250::toUnicode(groups[group].name), groupPassword(group));
+}

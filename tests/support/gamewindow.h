@@ -1,0 +1,59 @@
+#pragma once
+
+#include "doubles/pickedcolors.h"
+#include "doubles/settableclock.h"
+#include "support/workingfolder.h"
+
+#include "shell/Unit1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+// Drives the real main window through its controls, in an empty working folder, with a settable
+// clock and a scripted colour dialog; the tests and the benchmarks both play through it. Whoever
+// uses it installs the message sink before open(), since start-up already reports missing files.
+class GameWindow
+{
+public:
+    virtual ~GameWindow() = default;
+
+    // A new window on fresh game state; close() drops it and resets the state again.
+    void open();
+    void close();
+
+    template<typename T>
+    T *control(const char *name) const
+    {
+        T *found = form->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            missingControl(name);
+        return found;
+    }
+
+    QString text(const char *label) const;
+    bool shown(const char *widget) const;
+
+    void type(const char *edit, const QString &text);
+    void click(const char *button);
+    void pressEnter(const char *widget);
+    void tick();
+
+    // The administrator's set-up with the names and colours on screen: a new cave, or the return.
+    void startNewCave();
+    void returnToSavedCave();
+    void login(const QString &name, const QString &password);
+    void loginGroup(int group);
+    QString groupPassword(int group) const;
+
+    WorkingFolder folder;
+    SettableClock clock;
+    PickedColors colors;
+    std::unique_ptr<TForm1> form;
+
+protected:
+    virtual void missingControl(const char *name) const;
+};
