@@ -310,8 +310,9 @@ TEST_F(ConfigurationTest, OnlyRegularFilesOfAtMostAMegabyteAreRead)
             messages.texts.clear();
             file.step();
             EXPECT_EQ(messages.texts, file.messages);
-            if (file.step == loadTimeLimit)
+            if (file.step == loadTimeLimit) {
                 EXPECT_EQ(timeLimit, OneHour);
+            }
             EXPECT_EQ(passwords[0], builtinAdminPassword());
             EXPECT_EQ(codes[1], builtinCode(1));
             EXPECT_EQ(caveField, defaultCave);
