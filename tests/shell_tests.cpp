@@ -6,17 +6,21 @@
 #include "platform/timage.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
+#include "shell/folderlock.h"
 #include "shell/formfont.h"
 #include "shell/placement.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,6 +101,21 @@ protected:
             if (control(QString::fromLatin1(name))->isAncestorOf(field))
                 switchTo(QString::fromLatin1(name));
         }
+    }
+
+    // The password, the login's name box and every edit of the play and set-up screens.
+    QList<QWidget *> textFields() const
+    {
+        QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
+        for (int number = 1; number <= 37; ++number)
+            fields << control(QStringLiteral("Edit%1").arg(number));
+        return fields;
+    }
+
+    static QLineEdit *lineEditOf(QWidget *field)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        return edit ? edit : static_cast<QComboBox *>(field)->lineEdit();
     }
 
     static constexpr const char *Screens[] = {"Panel1", "Panel2", "Panel3", "Panel8"};
@@ -366,17 +385,27 @@ TEST_F(ShellTest, SecretFieldsShowStars)
 TEST_F(ShellTest, TypedTextKeepsToTheCodePage)
 {
     start();
-    QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
-    for (int number = 1; number <= 37; ++number)
-        fields << control(QStringLiteral("Edit%1").arg(number));
-    for (QWidget *field : fields) {
-        QLineEdit *edit = qobject_cast<QLineEdit *>(field);
-        if (!edit)
-            edit = static_cast<QComboBox *>(field)->lineEdit();
+    for (QWidget *field : textFields()) {
+        QLineEdit *edit = lineEditOf(field);
         edit->clear();
         switchToScreenOf(field);
         typeText(field, QStringLiteral("Žľ€中ô"));
         EXPECT_EQ(edit->text(), QStringLiteral("Žľ€?ô")) << field->objectName().toStdString();
+    }
+}
+
+// A text pasted into any field, the login's name box included, keeps its first line and no control character.
+TEST_F(ShellTest, PastedTextKeepsItsFirstLine)
+{
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Vl\tci\x1A\r\n2. riadok\r\n"));
+    for (QWidget *field : textFields()) {
+        QLineEdit *edit = lineEditOf(field);
+        edit->setText(QStringLiteral("ab"));
+        edit->setCursorPosition(1);
+        switchToScreenOf(field);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("aVlcib")) << field->objectName().toStdString();
     }
 }
 
@@ -447,3 +476,58 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
 }
 
 } // namespace
+
+// One copy plays per folder: a second one is refused with one sentence for as long as the first runs,
+// however long that is, and may play once the first has ended.
+TEST(FolderLockTest, OneCopyPlaysPerFolder)
+{
+    const WorkingFolder folder;
+    RecordingMessages messages;
+    {
+        FolderLock first;
+        ASSERT_TRUE(first.acquire());
+        ASSERT_TRUE(folder.exists("data.txt.lock"));
+        FolderLock second;
+        EXPECT_FALSE(second.acquire());
+
+        QFile lockFile(QStringLiteral("data.txt.lock"));
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+        lockFile.close();
+        FolderLock third;
+        EXPECT_FALSE(third.acquire()) << "a game of three hours still holds its folder";
+    }
+    EXPECT_EQ(messages.texts, QStringList(2, QStringLiteral("V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.")));
+    EXPECT_FALSE(folder.exists("data.txt")) << "the refused copies wrote nothing";
+
+    messages.texts.clear();
+    FolderLock afterTheFirst;
+    EXPECT_TRUE(afterTheFirst.acquire());
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// The lock left behind by a copy that was killed is taken over without a word.
+TEST(FolderLockTest, LockOfAKilledCopyIsTakenOver)
+{
+    const WorkingFolder folder;
+    RecordingMessages messages;
+    QProcess killedCopy;
+    killedCopy.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(killedCopy.waitForStarted());
+    const qint64 killedId = killedCopy.processId();
+    killedCopy.kill();
+    killedCopy.waitForFinished();
+
+    AnsiString lockText;
+    {
+        QLockFile own(QStringLiteral("data.txt.lock"));
+        ASSERT_TRUE(own.tryLock(0));
+        lockText = folder.read("data.txt.lock");
+    }
+    // The lock as that copy would have left it: its process number on the first line.
+    folder.write("data.txt.lock", AnsiString::number(killedId) + lockText.mid(lockText.indexOf('\n')));
+
+    FolderLock next;
+    EXPECT_TRUE(next.acquire());
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
