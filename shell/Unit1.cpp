@@ -118,6 +118,8 @@ void TForm1::dressControls()
     setDefaultButton(Panel2, Button2);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
+    // The clock sleeps until the moment its caption or a verdict changes, so it must wake on time.
+    Timer1.setTimerType(Qt::PreciseTimer);
 }
 
 void TForm1::bindEvents()
@@ -140,6 +142,8 @@ void TForm1::bindEvents()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Oprograme1, &QAction::triggered, this, &TForm1::Oprograme1Click);
+    // The caption shows for as long as saving fails.
+    connect(&saveStatus(), &SaveStatus::failingChanged, this, &TForm1::updateCaptionSoon);
 }
 
 // Centred by the size the window has before the set-up screen shrinks it.
@@ -186,20 +190,23 @@ void TForm1::hideScreen(QWidget *panel)
 void TForm1::setCaptionBase(const QString &title)
 {
     captionBase = win1250::fromUnicode(title);
+    updateCaptionSoon();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
-    event->accept();
+    event->setAccepted(FormClose());
 }
 
-void TForm1::FormClose()
+// Whether the window may close: it always may, unless the game could not be saved and whoever
+// closes it chooses to stay rather than lose the unsaved game.
+bool TForm1::FormClose()
 {
-    if (gameReady)
-        saveGame();
+    if (gameReady && !saveGame() && !askQuestion(sentence::CloseUnsaved, sentence::CloseAnyway, sentence::StayOpen))
+        return false;
     if (currentGroup != 0)
         ShowMessage(sentence::ClosedWithGroupInside);
+    return true;
 }
 
 // The box is not modal, so the clock goes on; only the main window stops taking input.
