@@ -196,8 +196,9 @@ TEST_F(ClockTest, TimerEndsTheVisitAndTheGameOnTime)
         clock.runFrom(c.runFrom);
         EXPECT_TRUE(waitFor([&] { return !messages.texts.isEmpty(); }, 3000));
         EXPECT_EQ(messages.texts, QStringList {c.message});
-        EXPECT_GE(sentOutAt, c.end) << TimeToStr(sentOutAt).toStdString();
-        EXPECT_LE(sentOutAt, c.end + slack) << DecodeTime(sentOutAt).msec;
+        const std::string when = TimeToStr(sentOutAt).toStdString() + "." + std::to_string(DecodeTime(sentOutAt).msec);
+        EXPECT_GE(sentOutAt, c.end) << when;
+        EXPECT_LE(sentOutAt, c.end + slack) << when;
         expectSentOut();
     }
 }
