@@ -2,12 +2,15 @@
 
 #include "core/clockrules.h"
 #include "core/elapsed.h"
+#include "core/savedgame.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 
 #include <QLineEdit>
 
+// The caption changes only on a whole second of a clock, so each tick sleeps until the next moment
+// at which the caption or a verdict can change, and sets only what did change.
 void TForm1::Timer1Timer()
 {
     const TDateTime visitTime = timeSince(caveEntryTime);
@@ -16,24 +19,42 @@ void TForm1::Timer1Timer()
     if (currentGroup != 0) {
         const DecodedTime visit = DecodeTime(visitTime);
         caption += sentence::VisitTime.arg(visit.min).arg(visit.sec);
+    }
+    if (saveStatus().failing())
+        caption += sentence::NotSavedMark;
+    if (caption != windowTitle())
         setWindowTitle(caption);
+    if (currentGroup != 0) {
         // Judged once for both clocks, so the visit still ends when the game's end has just sent the group out.
         const ClockVerdict verdict = judgeClocks(gameTime, visitTime, timeLimit);
-        if (verdict.gameOver)
-            leaveCave(sentence::GameOver);
-        if (verdict.visitOver)
-            leaveCave(sentence::VisitOver);
-    } else {
-        setWindowTitle(caption);
+        if (verdict.gameOver || verdict.visitOver)
+            sendOut(verdict);
     }
-    setApplicationTitle(windowTitle());
+    if (applicationTitle() != windowTitle())
+        setApplicationTitle(windowTitle());
+    Timer1.start(msecsUntilClockChanges(gameTime, visitTime, timeLimit, currentGroup != 0));
 }
 
-// No group is in the cave while the message is open, so the ticks meanwhile only refresh the caption.
-void TForm1::leaveCave(const QString &message)
+// No group is in the cave while the message is open, so the ticks meanwhile only refresh the
+// caption. The message waits until this tick has returned: a timer whose slot is still running
+// does not tick again, and the caption would stand still for as long as the box stays open.
+void TForm1::sendOut(ClockVerdict verdict)
 {
     currentGroup = 0;
     drawCave();
+    QMetaObject::invokeMethod(
+        this,
+        [this, verdict] {
+            if (verdict.gameOver)
+                leaveCave(sentence::GameOver);
+            if (verdict.visitOver)
+                leaveCave(sentence::VisitOver);
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::leaveCave(const QString &message)
+{
     ShowMessage(message);
     showEntrance(Panel2);
     setCaptionBase(sentence::EntranceCaption);
@@ -54,4 +75,11 @@ void TForm1::showEntrance(QWidget *leaving)
     showScreen(Panel1);
     MaskE1->clear();
     focusFirstField(Panel1);
+}
+
+// A handler changed a piece of the caption: the clock shows it at once rather than at its next second.
+void TForm1::updateCaptionSoon()
+{
+    if (Timer1.isActive())
+        Timer1.start(0);
 }

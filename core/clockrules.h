@@ -12,3 +12,8 @@ struct ClockVerdict
 };
 
 ClockVerdict judgeClocks(TDateTime gameTime, TDateTime visitTime, TDateTime limit);
+
+// How long the clock may sleep before its caption or a verdict can change: until the next whole
+// second of the game or of the visit, or sooner, the first millisecond past the limit. Never more
+// than a second, so a jump of the system clock shows within one.
+int msecsUntilClockChanges(TDateTime gameTime, TDateTime visitTime, TDateTime limit, bool groupInside);

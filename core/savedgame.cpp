@@ -23,9 +23,6 @@ namespace {
 
 constexpr qsizetype LineCount = 442;
 
-// Whether the last save failed and has been reported, so a full disk does not report at every step.
-bool failureReported = false;
-
 // The file is written at every step, so its lines are put together without a text per number.
 void appendLine(std::string &text, const AnsiString &line)
 {
@@ -201,16 +198,30 @@ AnsiString savedGameText()
     return AnsiString(text.data(), qsizetype(text.size()));
 }
 
+SaveStatus &saveStatus()
+{
+    static SaveStatus status;
+    return status;
+}
+
+void SaveStatus::record(bool saved)
+{
+    if (lastSaveFailed == !saved)
+        return;
+    lastSaveFailed = !saved;
+    emit failingChanged(lastSaveFailed);
+}
+
+// A failure is reported when saving starts to fail, so a full disk does not report at every step.
 bool saveGame()
 {
     const bool saved = replaceSavedGame(savedGameText());
-    if (saved) {
-        failureReported = false;
+    const bool newFailure = !saved && !saveStatus().failing();
+    saveStatus().record(saved);
+    if (saved)
         removeLeftoverTemporaryFiles();
-    } else if (!failureReported) {
-        failureReported = true;
+    if (newFailure)
         ShowMessage(sentence::SaveFailed);
-    }
     return saved;
 }
 

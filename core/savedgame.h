@@ -2,6 +2,7 @@
 
 #include "platform/ansistring.h"
 
+#include <QObject>
 #include <QString>
 
 // data.txt in the working directory: 225 rooms column by column, six 36-line group blocks and
@@ -14,6 +15,27 @@ AnsiString savedGameText();
 // Replaces data.txt atomically. A failure is reported once, and again only after a save has
 // succeeded in between; the game goes on either way. Returns whether the file was written.
 bool saveGame();
+
+// Whether the game is being kept: failing from a failed save until a save succeeds, so the window
+// can show it for as long as it lasts.
+class SaveStatus final : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool failing() const { return lastSaveFailed; }
+
+signals:
+    void failingChanged(bool failing);
+
+private:
+    friend bool saveGame();
+    void record(bool saved);
+
+    bool lastSaveFailed = false;
+};
+
+SaveStatus &saveStatus();
 
 // Reads data.txt into the state, all or nothing; on failure it has shown its message.
 bool loadGame();

@@ -31,6 +31,12 @@ inline const QString AnotherCopyRuns =
 inline const QString SaveFailed = QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!");
 inline const QString SavedGameMissing = QStringLiteral("Nenašiel som vstupný súbor!");
 inline const QString SavedGameBroken = QStringLiteral("Vstupný súbor chybný!");
+// Added to the caption for as long as saving fails, and asked at a close while it fails.
+inline const QString NotSavedMark = QStringLiteral(" – hra sa neukladá!");
+inline const QString CloseUnsaved = QStringLiteral(
+    "Hru sa nepodarilo uložiť do súboru data.txt. Ak program zavrieš, neuložený stav hry sa stratí. Zavrieť aj tak?");
+inline const QString CloseAnyway = QStringLiteral("Zavrieť");
+inline const QString StayOpen = QStringLiteral("Nezatvárať");
 
 // Login.
 inline const QString WrongPassword = QStringLiteral("Nesprávne heslo!");

@@ -41,6 +41,7 @@ void TForm1::enterCave(int group)
     showScreen(Panel2);
     captionBase = win1250::fromUnicode(sentence::GroupCaptionPrefix) + groups[group].name;
     currentGroup = group;
+    updateCaptionSoon();
     drawCave();
 
     TCanvas &figure = Image3->canvas();

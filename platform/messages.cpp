@@ -4,23 +4,46 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
+
+QString title;
+
+QString boxTitle()
+{
+    return title.isEmpty() ? QStringLiteral("Kavernik") : title;
+}
 
 class MessageBoxSink final : public MessageSink
 {
 public:
     void showMessage(const QString &text) override
     {
-        const QString title = applicationTitle().isEmpty() ? QStringLiteral("Kavernik") : applicationTitle();
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }
 };
 
+class QuestionBoxSink final : public QuestionSink
+{
+public:
+    bool ask(const QString &question, const QString &yes, const QString &no) override
+    {
+        QMessageBox box(QMessageBox::Warning, boxTitle(), question, QMessageBox::NoButton, QApplication::activeWindow());
+        box.setWindowModality(Qt::ApplicationModal);
+        const QAbstractButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+        QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
+        box.setDefaultButton(noButton);
+        box.setEscapeButton(noButton);
+        box.exec();
+        return box.clickedButton() == yesButton;
+    }
+};
+
 MessageSink *installedSink = nullptr;
-QString title;
+QuestionSink *installedQuestionSink = nullptr;
 
 } // namespace
 
@@ -33,6 +56,17 @@ void ShowMessage(const QString &text)
 {
     static MessageBoxSink messageBox;
     (installedSink ? *installedSink : messageBox).showMessage(text);
+}
+
+void setQuestionSink(QuestionSink *sink)
+{
+    installedQuestionSink = sink;
+}
+
+bool askQuestion(const QString &question, const QString &yes, const QString &no)
+{
+    static QuestionBoxSink questionBox;
+    return (installedQuestionSink ? *installedQuestionSink : questionBox).ask(question, yes, no);
 }
 
 void setApplicationTitle(const QString &newTitle)

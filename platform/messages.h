@@ -19,6 +19,22 @@ void setMessageSink(MessageSink *sink);
 // One text and an OK button; returns when the box has been closed.
 void ShowMessage(const QString &text);
 
+// Where a question with two answers goes. The default asks in a modal box with a button for each;
+// tests install a sink that answers it.
+class QuestionSink
+{
+public:
+    virtual ~QuestionSink() = default;
+    virtual bool ask(const QString &question, const QString &yes, const QString &no) = 0;
+};
+
+// Installs a sink; nullptr goes back to the question box.
+void setQuestionSink(QuestionSink *sink);
+
+// Asks and waits for the answer: true for `yes`. Enter, Escape and the close box answer `no`, the
+// answer that loses nothing.
+bool askQuestion(const QString &question, const QString &yes, const QString &no);
+
 // The application's title: the task-bar text, and the title of every message box.
 void setApplicationTitle(const QString &title);
 QString applicationTitle();

@@ -126,6 +126,8 @@ void TForm1::dressControls()
     setDefaultButton(Panel2, Button2);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
+    // The clock sleeps until the moment its caption or a verdict changes, so it must wake on time.
+    Timer1.setTimerType(Qt::PreciseTimer);
 }
 
 void TForm1::bindEvents()
@@ -151,6 +153,8 @@ void TForm1::bindEvents()
     // Connected after the handlers, so it is emitted once they have run.
     for (QPushButton *changer : {Button1, Button2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown, Button4})
         connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
+    // The caption shows for as long as saving fails.
+    connect(&saveStatus(), &SaveStatus::failingChanged, this, &TForm1::updateCaptionSoon);
 }
 
 // Centred by the size the window has before the set-up screen shrinks it, in the part of its
@@ -197,20 +201,23 @@ void TForm1::hideScreen(QWidget *panel)
 void TForm1::setCaptionBase(const QString &title)
 {
     captionBase = win1250::fromUnicode(title);
+    updateCaptionSoon();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
-    event->accept();
+    event->setAccepted(FormClose());
 }
 
-void TForm1::FormClose()
+// Whether the window may close: it always may, unless the game could not be saved and whoever
+// closes it chooses to stay rather than lose the unsaved game.
+bool TForm1::FormClose()
 {
-    if (gameReady)
-        saveGame();
+    if (gameReady && !saveGame() && !askQuestion(sentence::CloseUnsaved, sentence::CloseAnyway, sentence::StayOpen))
+        return false;
     if (currentGroup != 0)
         ShowMessage(sentence::ClosedWithGroupInside);
+    return true;
 }
 
 // The box is not modal, so the clock goes on; only the main window stops taking input.

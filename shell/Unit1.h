@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class TPanel;
+struct ClockVerdict;
 struct Direction;
 
 // The main window: the frame of the four screens, with the game's handlers. Handlers live in the
@@ -68,11 +69,13 @@ private:
     void showLightAndTreasure(const Group &group);
     void Timer1Timer();
     void Button4Click();
+    void sendOut(ClockVerdict verdict);
     void leaveCave(const QString &message);
     void showEntrance(QWidget *leaving);
+    void updateCaptionSoon();
 
     // Shell.
-    void FormClose();
+    bool FormClose();
     void Oprograme1Click();
     void bindEvents();
     void collectNumberedControls();
@@ -85,10 +88,10 @@ private:
     static void hideScreen(QWidget *panel);
     static void focusFirstField(QWidget *panel);
     // The title of the screen now shown, from which the clock makes the caption.
-    static void setCaptionBase(const QString &title);
+    void setCaptionBase(const QString &title);
 
     TColorDialog ColorDialog1;
-    QTimer Timer1; // the clock: 10 ms, enabled by the set-up
+    QTimer Timer1; // the clock: first tick 10 ms after the set-up enables it, then as each tick arms it
 
     // The numbered controls, by the number of their code or group (entry 0 unused).
     std::array<QLineEdit *, CodeCount + 1> codeEdits {};

@@ -1,8 +1,12 @@
 #include "support/formdriver.h"
 
 #include "core/savedgame.h"
+#include "platform/win1250.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -24,6 +28,12 @@ protected:
         EXPECT_TRUE(control<QLineEdit>("MaskE1")->text().isEmpty());
         EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), "Prví");
         EXPECT_EQ(captionBase, "Kavernik: Vchod do jaskyne");
+    }
+
+    // Lets the real timer tick until `done` holds, at most `msecs` of real time.
+    static bool waitFor(const std::function<bool()> &done, int msecs)
+    {
+        return QTest::qWaitFor(done, msecs);
     }
 };
 
@@ -112,6 +122,140 @@ TEST_F(ClockTest, PutOutTheLight)
     EXPECT_FALSE(folder.exists(SavedGameFile));
     tick();
     EXPECT_FALSE(form->windowTitle().contains(" (čas strávený v jaskyni : "));
+}
+
+// While the clock's own message is open, the timer goes on ticking: the caption moves on, the group
+// is already out of the cave, and the screens and the caption's base change only after the box.
+TEST_F(ClockTest, CaptionMovesOnWhileTheClocksMessageIsOpen)
+{
+    enterAt(EncodeTime(10, 10, 0));
+    QStringList captionsWhileOpen;
+    messages.whileOpen = [&](const QString &) {
+        EXPECT_EQ(currentGroup, 0);
+        EXPECT_TRUE(shown("Panel2"));
+        clock.set(EncodeTime(10, 12, 1));
+        waitFor([&] { return form->windowTitle().contains("[0:12:01]"); }, 3000);
+        captionsWhileOpen << form->windowTitle();
+        EXPECT_EQ(win1250::toUnicode(captionBase), "Kavernik: skupina Prví");
+    };
+    clock.set(EncodeTime(10, 12, 0, 995));
+    EXPECT_TRUE(waitFor([&] { return !messages.texts.isEmpty(); }, 3000));
+    EXPECT_EQ(captionsWhileOpen, QStringList {QStringLiteral("Kavernik: skupina Prví [0:12:01]")});
+    expectSentOut();
+}
+
+// The timer sleeps until the next moment at which the caption or a verdict can change, never longer
+// than a second, and wakes on time for it.
+TEST_F(ClockTest, TimerIsArmedForTheNextChange)
+{
+    const auto *timer = control<QTimer>("Timer1");
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    struct
+    {
+        TDateTime now;
+        int sleep;
+    } cases[] = {
+        {EncodeTime(10, 5, 3), 1000},
+        {EncodeTime(10, 5, 3, 250), 750},
+        {EncodeTime(10, 59, 59, 999), 1},
+    };
+    for (const auto &c : cases) {
+        clock.set(c.now);
+        tick();
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), c.sleep) << TimeToStr(c.now).toStdString();
+    }
+    // Inside, the visit's seconds and the first moment past the limit count too.
+    enterAt(EncodeTime(10, 59, 0, 400));
+    clock.set(EncodeTime(10, 59, 30, 100));
+    tick();
+    EXPECT_EQ(timer->interval(), 300);
+    clock.set(EncodeTime(11, 0, 0));
+    tick();
+    EXPECT_EQ(timer->interval(), 1);
+}
+
+// With a clock that runs, the real timer ends the visit at 2:00.000 and the game at the first
+// millisecond past the limit, not later than a tick of the old 10 ms clock plus a slack for a busy machine.
+TEST_F(ClockTest, TimerEndsTheVisitAndTheGameOnTime)
+{
+    struct
+    {
+        TDateTime entry, runFrom, end;
+        QString message;
+    } cases[] = {
+        {EncodeTime(10, 10, 0, 400), EncodeTime(10, 11, 59, 600), EncodeTime(10, 12, 0, 400), "Musíš z jaskyne odísť!"},
+        {EncodeTime(10, 59, 0, 400), EncodeTime(10, 59, 59, 600), EncodeTime(11, 0, 0, 1), "Už je po všetkom!"},
+    };
+    constexpr TDateTime slack = 100 * OneSecond / 1000;
+    for (const auto &c : cases) {
+        messages.texts.clear();
+        TDateTime sentOutAt = 0;
+        messages.whileOpen = [&](const QString &) { sentOutAt = Time(); };
+        enterAt(c.entry);
+        clock.runFrom(c.runFrom);
+        EXPECT_TRUE(waitFor([&] { return !messages.texts.isEmpty(); }, 3000));
+        EXPECT_EQ(messages.texts, QStringList {c.message});
+        const std::string when = TimeToStr(sentOutAt).toStdString() + "." + std::to_string(DecodeTime(sentOutAt).msec);
+        EXPECT_GE(sentOutAt, c.end) << when;
+        EXPECT_LE(sentOutAt, c.end + slack) << when;
+        expectSentOut();
+    }
+}
+
+// A jump of the system clock, forwards, backwards or across midnight, shows in the caption within
+// a second, and a jump past the visit's end sends the group out within a second.
+TEST_F(ClockTest, JumpOfTheSystemClockShowsWithinASecond)
+{
+    struct
+    {
+        TDateTime gameStart, before, after;
+        QString caption;
+    } cases[] = {
+        {EncodeTime(10, 0, 0), EncodeTime(10, 5, 3), EncodeTime(10, 45, 10), "Kavernik: Vchod do jaskyne [0:45:10]"},
+        {EncodeTime(10, 0, 0), EncodeTime(10, 5, 3), EncodeTime(10, 1, 0), "Kavernik: Vchod do jaskyne [0:01:00]"},
+        {EncodeTime(23, 59, 0), EncodeTime(23, 59, 30), EncodeTime(0, 0, 40), "Kavernik: Vchod do jaskyne [0:01:40]"},
+    };
+    // A second, and what a busy machine may add to it.
+    constexpr int withinASecond = 1500;
+    for (const auto &c : cases) {
+        gameStartTime = c.gameStart;
+        clock.set(c.before);
+        tick();
+        clock.set(c.after);
+        EXPECT_TRUE(waitFor([&] { return form->windowTitle() == c.caption; }, withinASecond)) << form->windowTitle().toStdString();
+    }
+
+    enterAt(EncodeTime(0, 1, 0));
+    tick();
+    clock.set(EncodeTime(0, 5, 0));
+    EXPECT_TRUE(waitFor([&] { return !messages.texts.isEmpty(); }, withinASecond));
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Musíš z jaskyne odísť!")});
+}
+
+// For as long as saving fails, the caption says the game is not being saved, from the moment the
+// save fails and not only at the clock's next second.
+TEST_F(ClockTest, CaptionShowsThatSavingFails)
+{
+    const QString notSaved = QStringLiteral(" – hra sa neukladá!");
+    enterAt(EncodeTime(10, 1, 0));
+    tick();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(SavedGameFile));
+    click("Button2");
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!")});
+    EXPECT_TRUE(waitFor([&] { return form->windowTitle().endsWith(notSaved); }, 300)) << form->windowTitle().toStdString();
+    EXPECT_EQ(form->windowTitle(), "Kavernik: skupina Prví [0:01:00] (čas strávený v jaskyni : 0:0)" + notSaved);
+    click("Button4");
+    clock.set(EncodeTime(10, 1, 5));
+    tick();
+    EXPECT_EQ(form->windowTitle(), "Kavernik: Vchod do jaskyne [0:01:05]" + notSaved);
+    EXPECT_EQ(applicationTitle(), form->windowTitle());
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(SavedGameFile));
+    loginGroup(1);
+    click("Button2");
+    EXPECT_TRUE(waitFor([&] { return !form->windowTitle().endsWith(notSaved); }, 300)) << form->windowTitle().toStdString();
+    EXPECT_TRUE(folder.exists(SavedGameFile));
 }
 
 } // namespace

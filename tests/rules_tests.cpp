@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Group 1 at (5, 5) with the given light; every other group in the far corner unless placed.
@@ -217,6 +219,50 @@ TEST(ClockRule, VerdictsOfBothClocks)
     for (const auto &c : cases) {
         EXPECT_EQ(judgeClocks(c.gameTime, c.visitTime, limit), c.expected)
             << TimeToStr(c.gameTime).toStdString() << " / " << TimeToStr(c.visitTime).toStdString();
+    }
+}
+
+// What a tick shows and decides at one moment: the caption's game time, the visit's minutes and
+// seconds, and the verdicts.
+struct ClockFace
+{
+    QString gameText;
+    int visitMin = 0;
+    int visitSec = 0;
+    ClockVerdict verdict;
+
+    friend bool operator==(const ClockFace &, const ClockFace &) = default;
+};
+
+// The clock sleeps exactly until the first millisecond at which what it shows or decides differs:
+// a whole second of the game or of the visit, the visit's two minutes, the first moment past the
+// limit. Nothing it shows changes while it sleeps, and it never sleeps past a change.
+TEST(ClockRule, SleepsUntilTheFirstChange)
+{
+    const TDateTime limit = OneHour;
+    const qint64 limitMsecs = 3600000;
+    // The visit's seconds fall 300 ms after the game's; the limit and the visit's end both lie in the span.
+    const qint64 visitLag = limitMsecs - 120000 + 300;
+    const qint64 first = limitMsecs - 3000;
+    const qint64 last = limitMsecs + 3000;
+    for (const bool groupInside : {true, false}) {
+        std::vector<ClockFace> faces;
+        for (qint64 msecs = first; msecs <= last + 1000; ++msecs) {
+            const TDateTime game = msecs / double(MsecsPerDay);
+            const TDateTime visit = (msecs - visitLag) / double(MsecsPerDay);
+            const DecodedTime shown = DecodeTime(visit);
+            faces.push_back(groupInside ? ClockFace {TimeToStr(game), shown.min, shown.sec, judgeClocks(game, visit, limit)}
+                                        : ClockFace {TimeToStr(game), 0, 0, {}});
+        }
+        for (qint64 msecs = first; msecs <= last; ++msecs) {
+            const std::size_t now = std::size_t(msecs - first);
+            std::size_t change = now + 1;
+            while (faces[change] == faces[now])
+                ++change;
+            const int sleep = msecsUntilClockChanges(msecs / double(MsecsPerDay), (msecs - visitLag) / double(MsecsPerDay),
+                                                     limit, groupInside);
+            ASSERT_EQ(sleep, int(change - now)) << "game at " << msecs << " ms, group inside: " << groupInside;
+        }
     }
 }
 

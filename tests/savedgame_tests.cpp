@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -432,4 +433,25 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndReportsOnce)
     // Leaves the saved game's memory of failures as it found it.
     EXPECT_TRUE(saveGame());
     EXPECT_EQ(messages.texts.size(), 2);
+}
+
+// The save status says whether the last save failed, and tells only when that changes.
+TEST_F(SavedGameTest, SaveStatusFollowsTheLastSave)
+{
+    QSignalSpy changes(&saveStatus(), &SaveStatus::failingChanged);
+    ASSERT_TRUE(saveGame());
+    EXPECT_FALSE(saveStatus().failing());
+    {
+        WorkingFolder blocked;
+        ASSERT_TRUE(QDir(blocked.path()).mkdir("data.txt"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_FALSE(saveGame());
+            EXPECT_TRUE(saveStatus().failing());
+        }
+    }
+    EXPECT_TRUE(saveGame());
+    EXPECT_FALSE(saveStatus().failing());
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes[0][0].toBool(), true);
+    EXPECT_EQ(changes[1][0].toBool(), false);
 }

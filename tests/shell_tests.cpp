@@ -1,4 +1,5 @@
 #include "doubles/recordingmessages.h"
+#include "doubles/scriptedanswers.h"
 #include "support/workingfolder.h"
 
 #include "core/gamestate.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -441,6 +443,52 @@ TEST_F(ShellTest, ClosingSavesAndScolds)
         EXPECT_EQ(messages.texts, c.said) << c.ready << c.group;
         EXPECT_EQ(savedBeforeScolding, !c.said.isEmpty());
         messages.whileOpen = nullptr; // it watches this case's folder only
+    }
+}
+
+// When the save at the close fails, the close asks first: staying keeps the window and the game,
+// closing anyway goes on as any close does. The failure itself is reported once.
+TEST_F(ShellTest, ClosingWithAFailingSaveAsksFirst)
+{
+    const QString saveFailed = QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!");
+    struct Case
+    {
+        bool closeAnyway;
+        int group;
+        bool closed;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {false, 3, false, {saveFailed}},
+        {true, 0, true, {saveFailed}},
+        {true, 3, true, {saveFailed, Scolding}},
+    };
+    for (const Case &c : cases) {
+        WorkingFolder caseFolder;
+        ASSERT_TRUE(QDir(caseFolder.path()).mkdir(SavedGameFile));
+        ScriptedAnswers answers;
+        answers.answer = c.closeAnyway;
+        start();
+        form->show();
+        messages.texts.clear();
+        gameReady = true;
+        currentGroup = c.group;
+        EXPECT_EQ(form->close(), c.closed) << c.closeAnyway << c.group;
+        EXPECT_EQ(form->isVisible(), !c.closed);
+        EXPECT_EQ(answers.questions, QStringList {QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt. Ak program "
+                                                                 "zavrieš, neuložený stav hry sa stratí. Zavrieť aj tak?")});
+        EXPECT_EQ(messages.texts, c.said) << c.closeAnyway << c.group;
+        EXPECT_EQ(currentGroup, c.group);
+
+        // Once saving works again, the close neither asks nor reports.
+        ASSERT_TRUE(QDir(caseFolder.path()).rmdir(SavedGameFile));
+        messages.texts.clear();
+        currentGroup = 0;
+        form->show();
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(answers.questions.size(), 1);
+        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_TRUE(caseFolder.exists(SavedGameFile));
     }
 }
 

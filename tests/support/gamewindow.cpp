@@ -55,9 +55,11 @@ void GameWindow::pressEnter(const char *widget)
     QTest::keyClick(control<QWidget>(widget), Qt::Key_Return);
 }
 
+// A tick, and the message it leaves for the event loop when it sends a group out.
 void GameWindow::tick()
 {
     QMetaObject::invokeMethod(control<QTimer>("Timer1"), "timeout");
+    QCoreApplication::sendPostedEvents(form.get(), QEvent::MetaCall);
 }
 
 void GameWindow::startNewCave()
