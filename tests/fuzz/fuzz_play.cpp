@@ -37,33 +37,17 @@ public:
     // One byte of script: its low three bits choose the action, the rest its argument.
     void play(std::uint8_t action)
     {
+        static const char *const arrows[] = {"BitBtnLeft", "BitBtnRight", "BitBtnUp", "BitBtnDown"};
+        const int kind = action & 7;
         const int argument = action >> 3;
-        switch (action & 7) {
-        case 0:
+        if (kind == 0)
             window.loginGroup(argument % GroupCount + 1);
-            break;
-        case 1:
-            charge(argument % CodeCount + 1, true);
-            break;
-        case 2:
-            charge(argument % CodeCount + 1, false);
-            break;
-        case 3:
-            window.click("BitBtnLeft");
-            break;
-        case 4:
-            window.click("BitBtnRight");
-            break;
-        case 5:
-            window.click("BitBtnUp");
-            break;
-        case 6:
-            window.click("BitBtnDown");
-            break;
-        default:
+        else if (kind <= 2)
+            charge(argument % CodeCount + 1, kind == 1);
+        else if (kind <= 6)
+            window.click(arrows[kind - 3]);
+        else
             other(argument);
-            break;
-        }
         checkPositions();
     }
 
