@@ -1,4 +1,4 @@
-// Loads any data.txt through the administrator's return to the saved cave, then plays on it through
+// Loads any data.txt as the administrator's return to the saved cave does, then plays on it through
 // the real window: logins, charge passes, steps, the clock and the overview. The input is data.txt as
 // it stands; the bytes after its first Ctrl-Z, where the reader stops, are the script of the play.
 // An input without a script plays a fixed round of every group.
@@ -10,6 +10,7 @@
 #include "support/gamewindow.h"
 
 #include <QByteArrayView>
+#include <QDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,21 +19,51 @@ namespace {
 
 constexpr char EndOfFile = 26;
 
+// One window for the whole run, since a new one costs far more than a game on it. The first saved
+// game it takes goes through the set-up screen; later ones are loaded as that screen loads them.
 class Player
 {
 public:
-    explicit Player(const AnsiString &savedGame)
+    Player()
     {
-        window.folder.write(SavedGameFile, savedGame);
         window.open();
-        window.returnToSavedCave();
-        // The game's clock starts where the file says it began.
-        window.clock.set(gameStartTime);
+        QDir::setCurrent(launchFolder);
     }
 
-    ~Player() { window.close(); }
+    // Plays on the input in the window's folder; libFuzzer's own paths are relative to where it started.
+    void run(const AnsiString &input)
+    {
+        QDir::setCurrent(window.folder.path());
+        if (load(input)) {
+            const qsizetype scriptStart = input.indexOf(EndOfFile);
+            if (scriptStart < 0) {
+                playFixedRound();
+            } else {
+                for (const char action : QByteArrayView(input).sliced(scriptStart + 1))
+                    play(std::uint8_t(action));
+            }
+            checkSaved(input);
+            leave();
+        }
+        QDir::setCurrent(launchFolder);
+    }
 
-    bool started() const { return gameReady; }
+private:
+    // Whether the file was taken: the game is then on the entrance screen, the clock at its start.
+    bool load(const AnsiString &savedGame)
+    {
+        window.folder.write(SavedGameFile, savedGame);
+        if (!gameReady) {
+            window.returnToSavedCave();
+        } else if (loadGame()) {
+            window.form->drawTreasureChart();
+            window.form->drawCave();
+        } else {
+            return false;
+        }
+        window.clock.set(gameStartTime);
+        return gameReady;
+    }
 
     // One byte of script: its low three bits choose the action, the rest its argument.
     void play(std::uint8_t action)
@@ -51,7 +82,8 @@ public:
         checkPositions();
     }
 
-    // Every group goes in, redeems every code, walks a loop both ways and leaves; then the overview.
+    // Every group goes in, redeems every code, fails one, steps out and back, and leaves; then the
+    // administrator's overview.
     void playFixedRound()
     {
         for (int group = 1; group <= GroupCount; ++group) {
@@ -60,8 +92,7 @@ public:
                 codeField(code)->setText(win1250::toUnicode(codes[code]));
             window.click("Button2");
             charge(group, false);
-            for (const char *button : {"BitBtnRight", "BitBtnDown", "BitBtnLeft", "BitBtnUp", "BitBtnLeft",
-                                       "BitBtnUp", "BitBtnRight", "BitBtnDown"})
+            for (const char *button : {"BitBtnRight", "BitBtnLeft", "BitBtnUp", "BitBtnDown"})
                 window.click(button);
             checkPositions();
             window.click("Button4");
@@ -77,7 +108,13 @@ public:
             std::abort();
     }
 
-private:
+    // Back to the entrance for the next game; a button of a hidden screen takes no click.
+    void leave()
+    {
+        window.click("Button4");
+        window.click("Button5");
+    }
+
     QLineEdit *codeField(int code) const
     {
         return window.control<QLineEdit>(QStringLiteral("Edit%1").arg(code).toLatin1().constData());
@@ -112,6 +149,7 @@ private:
         }
     }
 
+    const QString launchFolder = QDir::currentPath();
     GameWindow window;
 };
 
@@ -120,17 +158,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     prepareWindowFuzzing();
-    const AnsiString input(reinterpret_cast<const char *>(data), qsizetype(size));
-    Player player(input);
-    if (!player.started())
-        return 0;
-    const qsizetype scriptStart = input.indexOf(EndOfFile);
-    if (scriptStart < 0) {
-        player.playFixedRound();
-    } else {
-        for (const char action : QByteArrayView(input).sliced(scriptStart + 1))
-            player.play(std::uint8_t(action));
-    }
-    player.checkSaved(input);
+    static Player player;
+    player.run(AnsiString(reinterpret_cast<const char *>(data), qsizetype(size)));
     return 0;
 }

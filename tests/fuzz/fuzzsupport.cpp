@@ -26,7 +26,8 @@ void prepareFuzzing()
 void prepareWindowFuzzing()
 {
     [[maybe_unused]] static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    // Never destroyed: at exit Qt's own globals may already be gone, and its destructor would crash.
+    [[maybe_unused]] static const QApplication *application = new QApplication(argc, argv);
     static SilentMessages silent;
 }
 
