@@ -1,5 +1,6 @@
 #include "core/charging.h"
 
+#include "core/saturating.h"
 #include "platform/win1250.h"
 
 ChargeResult judgeCode(const Group &group, int code, const AnsiString &typed, const AnsiString &word)
@@ -17,10 +18,10 @@ void recordCharge(Group &group, int code, ChargeResult result)
         return;
     case ChargeResult::redeemed:
         counter = ~counter;
-        ++group.light;
+        group.light = saturatingSum(group.light, 1);
         return;
     case ChargeResult::wrong:
-        ++counter;
+        counter = saturatingSum(counter, 1);
         return;
     }
 }

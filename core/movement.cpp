@@ -1,5 +1,7 @@
 #include "core/movement.h"
 
+#include "core/saturating.h"
+
 namespace {
 
 // Every other group counts, named or not: one that never played still stands in its start room.
@@ -28,8 +30,8 @@ StepResult step(Groups &groups, int current, CaveField &cave, Direction directio
         return StepResult::roomHeld;
     group.column = column;
     group.row = row;
-    --group.light;
-    group.treasure += cave[row][column];
+    group.light = saturatingSum(group.light, -1);
+    group.treasure = saturatingSum(group.treasure, cave[row][column]);
     cave[row][column] = 0;
     return StepResult::moved;
 }

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int Pitch = 16; // between columns and between rows
@@ -18,7 +16,7 @@ constexpr int CellTop = 10;   // of group g's cells below 16 g
 constexpr int NumberDrop = 1; // of a number below its cell's top
 
 // One digit stands 4 pixels in from its column's left, two start at it.
-int numberLeft(int code, int number)
+int numberLeft(int code, qint64 number)
 {
     return Pitch * code + (number < 10 ? 4 : 0);
 }
@@ -42,7 +40,8 @@ void drawCell(TCanvas &table, int code, const Group &group, int row)
     table.Rectangle(left, top, left + CellSide, top + CellSide);
     if (used == 0 || used == -1) // untried, or right at the first try
         return;
-    const int tries = std::abs(used);
+    // In 64 bits: the complement of the largest count has no int of its size.
+    const qint64 tries = qAbs(qint64(used));
     table.Brush.Style = TBrushStyle::bsClear;
     table.TextOut(numberLeft(code, tries), top + NumberDrop, QString::number(tries));
     table.Brush.Style = TBrushStyle::bsSolid;

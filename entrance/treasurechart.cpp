@@ -14,10 +14,11 @@ constexpr int BarInset = 8;   // from each side of the name label
 constexpr int ValueLift = 15; // of the value label's top above its bar
 
 // Pixels per unit of treasure; the tiny addend keeps it defined when nobody has any treasure.
+// A treasure below zero, which only an edited file brings, neither sets nor inverts the scale.
 double chartScale(const Groups &groups, int chartHeight)
 {
-    int highest = groups[1].treasure;
-    for (int group = 2; group <= GroupCount; ++group)
+    int highest = 0;
+    for (int group = 1; group <= GroupCount; ++group)
         highest = std::max(highest, groups[group].treasure);
     return (chartHeight - TopMargin) / (highest + 0.0001);
 }
@@ -47,7 +48,8 @@ void drawTreasureChart(TCanvas &chart, QPoint chartOrigin, const GroupLabels &na
     for (int group = 1; group <= GroupCount; ++group) {
         const QLabel *name = nameLabels[group];
         const int left = name->x() - chartOrigin.x();
-        const double barHeight = scale * groups[group].treasure;
+        // Below zero stands at the foot like none, so the bar keeps inside the chart.
+        const double barHeight = scale * std::max(groups[group].treasure, 0);
         chart.Brush.Color = groups[group].color;
         chart.Rectangle(left + BarInset, int(height - barHeight), left + name->width() - BarInset, height);
         showValue(valueLabels[group], groups[group], int(chartOrigin.y() + height - barHeight - ValueLift));

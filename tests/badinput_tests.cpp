@@ -3,7 +3,9 @@
 #include "core/savedgame.h"
 #include "core/textfile.h"
 #include "doubles/recordingmessages.h"
+#include "platform/win1250.h"
 #include "support/fixtures.h"
+#include "support/formdriver.h"
 #include "support/workingfolder.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -344,4 +347,89 @@ TEST(BadInputTest, HugeFilesAreReadInBoundedTime)
         }
         checkSavedGame(folder, huge[input]);
     }
+}
+
+namespace {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+
+// A saved game edited to the ends of the int range: group 1 with the least light and the most
+// treasure, group 2 the other way round, counters at both ends, rooms at both ends and below zero.
+AnsiString gameAtTheLimits()
+{
+    for (int row = 0; row < CaveSize; ++row)
+        for (int column = 0; column < CaveSize; ++column)
+            caveField[row][column] = (row + column) % 2 ? IntMin : IntMax;
+    caveField[7][8] = -1000;
+    for (int g = 1; g <= GroupCount; ++g)
+        groups[g] = {"", backgroundColor, 0, 0, 14, 14, {}};
+    groups[1] = {"Prví", clRed, IntMin, IntMax, 7, 7, {}};
+    groups[1].codeUsed[1] = IntMax;
+    groups[1].codeUsed[2] = IntMin;
+    groups[2] = {"Druhí", clLime, IntMax, IntMin, 3, 3, {}};
+    groups[2].codeUsed[3] = IntMax - 1;
+    gameStartTime = EncodeTime(10, 0, 0);
+    return savedGameText();
+}
+
+class PlayAtTheLimits : public FormDriver
+{
+protected:
+    void SetUp() override
+    {
+        FormDriver::SetUp();
+        folder.write(QStringLiteral("data.txt"), gameAtTheLimits());
+        returnToSavedCave();
+        messages.texts.clear();
+    }
+
+    void charge(int code, const QString &typed)
+    {
+        type(QStringLiteral("Edit%1").arg(code).toLatin1().constData(), typed);
+        click("Button2");
+    }
+};
+
+} // namespace
+
+// Play through the window on such a game stops light, treasure and tries at the ends of the range,
+// and the chart and the overview still draw every group.
+TEST_F(PlayAtTheLimits, NumbersStopAtTheEndsOfTheRange)
+{
+    ASSERT_TRUE(gameReady);
+    loginGroup(1);
+    ASSERT_TRUE(shown("Panel2"));
+    click("BitBtnRight");
+    EXPECT_EQ(groups[1].light, IntMin);
+    EXPECT_EQ(groups[1].treasure, IntMax - 1000);
+    click("BitBtnDown");
+    EXPECT_EQ(groups[1].treasure, IntMax);
+    EXPECT_EQ(text("LabelPeniaze"), QStringLiteral("2147483647 \u20AC"));
+    EXPECT_EQ(text("LabelBenzin"), QStringLiteral("-2147483648"));
+    charge(1, QStringLiteral("zle"));
+    EXPECT_EQ(groups[1].codeUsed[1], IntMax);
+    charge(1, win1250::toUnicode(codes[1]));
+    EXPECT_EQ(groups[1].codeUsed[1], IntMin);
+    EXPECT_EQ(groups[1].light, IntMin + 1);
+    click("Button4");
+
+    loginGroup(2);
+    charge(3, QStringLiteral("zle"));
+    EXPECT_EQ(groups[2].codeUsed[3], IntMax);
+    charge(4, win1250::toUnicode(codes[4]));
+    EXPECT_EQ(groups[2].light, IntMax);
+    click("BitBtnLeft");
+    EXPECT_EQ(groups[2].treasure, IntMin);
+    EXPECT_EQ(groups[2].light, IntMax - 1);
+    EXPECT_EQ(text("Label43"), QStringLiteral("-2147483648 \u20AC"));
+    EXPECT_EQ(control<QLabel>("Label43")->y(), 446);
+    EXPECT_EQ(control<QLabel>("Label42")->y(), 214);
+    click("Button4");
+
+    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    EXPECT_TRUE(shown("Panel8"));
+    EXPECT_EQ(text("Label50"), QStringLiteral("-2147483647"));
+    EXPECT_EQ(text("Label51"), QStringLiteral("2147483646"));
+    EXPECT_EQ(messages.texts, QStringList({QStringLiteral("1. kód nie je taký!"), QStringLiteral("3. kód nie je taký!")}));
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -137,6 +138,41 @@ TEST_F(TreasureChart, BarsFollowTheNameLabels)
     EXPECT_EQ(at(262, 100), backgroundColor);
 }
 
+// A treasure below zero, which only edited files bring, gets no bar and its label at the foot, as
+// none does; it neither shrinks nor inverts the others' scale, even when every treasure is negative.
+TEST_F(TreasureChart, NegativeTreasureStandsAtTheFoot)
+{
+    constexpr int IntMin = std::numeric_limits<int>::min();
+    constexpr int IntMax = std::numeric_limits<int>::max();
+    const struct {
+        int treasures[GroupCount + 1];
+        int highest; // the group whose bar reaches y = 20, or 0
+    } cases[] = {
+        {{0, -1000, 0, 0, 0, 0, 0}, 0},
+        {{0, -1000, -1000, -1000, -1000, -1000, -1000}, 0},
+        {{0, -1000, 7, 0, 0, 0, 0}, 2},
+        {{0, IntMin, IntMax, 0, -1, 1, 0}, 2},
+        {{0, IntMin, IntMin, IntMin, IntMin, IntMin, IntMin}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.treasures[1]);
+        for (int group = 1; group <= GroupCount; ++group)
+            groups[group].treasure = c.treasures[group];
+        draw();
+        for (int group = 1; group <= GroupCount; ++group) {
+            SCOPED_TRACE(group);
+            EXPECT_EQ(valueLabels[group]->text(), treasureText(c.treasures[group]));
+            if (group == c.highest) {
+                EXPECT_EQ(at(barLeft(group) + 20, 20), clBlack);
+                EXPECT_EQ(valueLabels[group]->y(), 214);
+            } else if (c.treasures[group] <= 0) {
+                EXPECT_EQ(at(barLeft(group) + 20, 251), backgroundColor);
+                EXPECT_EQ(valueLabels[group]->y(), 446);
+            }
+        }
+    }
+}
+
 // The administrator's table of codes, on an image of the overview's size.
 class CodeTable : public ::testing::Test
 {
@@ -188,6 +224,27 @@ TEST_F(CodeTable, CellsShowRedeemedCodesAndTries)
         if (item.numbered)
             expected.insert(clBlack);
         EXPECT_EQ(insideColors(7, 3), expected);
+    }
+}
+
+// The ends of the int range, which only an edited saved game brings, still fill or outline the cell
+// by the counter's sign, and the count of all tries, ten digits, runs on past the cell's right edge.
+TEST_F(CodeTable, CountersAtTheEndsOfTheIntRange)
+{
+    const struct {
+        int used;
+        bool filled;
+    } cases[] = {{std::numeric_limits<int>::max(), false}, {std::numeric_limits<int>::min(), true}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.used);
+        groups[3].codeUsed[30] = item.used;
+        draw();
+        const QRect whole = cell(30, 3);
+        EXPECT_EQ(colorsIn(table, QRect(whole.topLeft(), QSize(whole.width(), 1))),
+                  QSet<TColor>({item.filled ? clBlack : clBlue}));
+        EXPECT_EQ(insideColors(30, 3), QSet<TColor>({item.filled ? clBlue : backgroundColor, clBlack}));
+        const QRect pastTheCell(whole.right() + 1, whole.top() + 1, table.width() - whole.right() - 1, 12);
+        EXPECT_FALSE(inkIn(table, pastTheCell, clBlack).isEmpty());
     }
 }
 

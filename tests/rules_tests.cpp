@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -125,6 +126,65 @@ TEST(ChargeRule, CounterKeepsTheTriesInItsSign)
         Group others = group;
         others.codeUsed[9] = c.counterAfter;
         EXPECT_EQ(group, others) << "only code 9 changes";
+    }
+}
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+
+// Light and treasure that files can bring at the ends of the int range stop there after a step
+// instead of wrapping; sums inside the range stay exact.
+TEST(NumberLimits, StepKeepsLightAndTreasureInRange)
+{
+    struct {
+        int light, treasure, treasureInRoom;
+        int lightAfter, treasureAfter;
+    } cases[] = {
+        {IntMin, 0, 1, IntMin, 1},
+        {IntMin + 1, 0, 0, IntMin, 0},
+        {IntMax, IntMax, 5, IntMax - 1, IntMax},
+        {3, 10, IntMax, 2, IntMax},
+        {3, IntMax, -1000, 2, IntMax - 1000},
+        {3, IntMin, -1000, 2, IntMin},
+        {3, -5, IntMin, 2, IntMin},
+        {3, IntMin, IntMax, 2, -1},
+    };
+    for (const auto &c : cases) {
+        Groups groups = groupsWithOneAt(c.light);
+        groups[1].treasure = c.treasure;
+        CaveField cave {};
+        cave[5][6] = c.treasureInRoom;
+        ASSERT_EQ(step(groups, 1, cave, Right), StepResult::moved) << c.light;
+        EXPECT_EQ(groups[1].light, c.lightAfter) << c.light;
+        EXPECT_EQ(groups[1].treasure, c.treasureAfter) << c.treasure << " + " << c.treasureInRoom;
+        EXPECT_EQ(cave[5][6], 0);
+    }
+}
+
+// A charge at the ends of the int range keeps light and counter there: the light stops at the
+// top, a wrong try on a full counter leaves it full, and any counter still turns into its complement.
+TEST(NumberLimits, ChargeKeepsLightAndCounterInRange)
+{
+    struct {
+        int light, counterBefore;
+        ChargeResult result;
+        int lightAfter, counterAfter;
+    } cases[] = {
+        {IntMax, 0, ChargeResult::redeemed, IntMax, -1},
+        {IntMax - 1, 4, ChargeResult::redeemed, IntMax, -5},
+        {IntMin, 0, ChargeResult::redeemed, IntMin + 1, -1},
+        {0, IntMax, ChargeResult::redeemed, 1, IntMin},
+        {0, IntMax, ChargeResult::wrong, 0, IntMax},
+        {0, IntMax - 1, ChargeResult::wrong, 0, IntMax},
+        {IntMax, IntMin, ChargeResult::skipped, IntMax, IntMin},
+    };
+    for (const auto &c : cases) {
+        Group group;
+        group.light = c.light;
+        group.codeUsed[30] = c.counterBefore;
+        recordCharge(group, 30, c.result);
+        EXPECT_EQ(group.light, c.lightAfter) << c.light << " / " << c.counterBefore;
+        EXPECT_EQ(group.codeUsed[30], c.counterAfter) << c.light << " / " << c.counterBefore;
     }
 }
 
