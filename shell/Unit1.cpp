@@ -3,10 +3,12 @@
 #include "core/configuration.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
+#include "entrance/namefield.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
+#include "shell/arrowkeys.h"
 #include "shell/autosize.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
@@ -95,6 +97,9 @@ void TForm1::dressControls()
     clientArea->setAutoFillBackground(true);
 
     setFont(formFont(11));
+    // Names are the groups' own words: no label reads them as markup.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     for (int group = 1; group <= GroupCount; ++group)
         chartNameLabels[group]->setFont(formFont(9));
     Label37->setFont(formFont(13, true, QStringLiteral("MS Sans Serif")));
@@ -116,6 +121,8 @@ void TForm1::dressControls()
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
     setDefaultButton(Panel2, Button2);
+    makeNameField(ComboBox1, Button1);
+    bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
 }

@@ -26,3 +26,11 @@ void fitTextToWidth(QLabel *label)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
 }
+
+void fitWidthToText(QLabel *label)
+{
+    const QRect place = label->geometry();
+    const int width = label->sizeHint().width();
+    const int left = (label->alignment() & Qt::AlignRight) ? place.right() + 1 - width : place.left();
+    label->setGeometry(left, place.top(), width, place.height());
+}
