@@ -50,6 +50,8 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , Timer1(this)
 {
+    // Before the controls exist: a control with a style sheet keeps the font it was made with.
+    setFont(formFont(11));
     setupUi(this);
     collectNumberedControls();
     dressControls();
@@ -96,7 +98,6 @@ void TForm1::dressControls()
     clientArea->setPalette(background);
     clientArea->setAutoFillBackground(true);
 
-    setFont(formFont(11));
     // Names are the groups' own words: no label reads them as markup.
     for (QLabel *label : findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);

@@ -30,7 +30,8 @@ void fitTextToWidth(QLabel *label)
 void fitWidthToText(QLabel *label)
 {
     const QRect place = label->geometry();
-    const int width = label->sizeHint().width();
+    // The text's advance: its last glyph's ink ends within it, where the size hint rounds up.
+    const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
     const int left = (label->alignment() & Qt::AlignRight) ? place.right() + 1 - width : place.left();
     label->setGeometry(left, place.top(), width, place.height());
 }

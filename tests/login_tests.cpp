@@ -159,11 +159,19 @@ protected:
         clock.set(EncodeTime(10, 0, 0));
         startNewCave();
         messages.texts.clear();
+        // The completer keeps its list open only while the field has the keyboard.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     QComboBox *field() const { return control<QComboBox>("ComboBox1"); }
     QLineEdit *line() const { return field()->lineEdit(); }
-    QAbstractItemView *offered() const { return field()->completer()->popup(); }
+    // Whether the completer's list of names is open; an inline completer has none.
+    bool offering() const
+    {
+        const QCompleter *completer = field()->completer();
+        return completer->completionMode() != QCompleter::InlineCompletion && completer->popup()->isVisible();
+    }
 
     // Through the window, as from a keyboard: the key reaches whatever holds it, an open list too.
     void key(Qt::Key key) const { QTest::keyClick(form->windowHandle(), key); }
@@ -216,14 +224,15 @@ TEST_F(NameFieldTest, CompletionOffersWithoutInserting)
     typeName("Vl");
     EXPECT_EQ(line()->text(), "Vl");
     EXPECT_FALSE(line()->hasSelectedText());
-    ASSERT_TRUE(offered()->isVisible());
+    ASSERT_TRUE(offering());
+    const QAbstractItemModel *offers = field()->completer()->completionModel();
     QStringList names;
-    for (int row = 0; row < offered()->model()->rowCount(); ++row)
-        names << offered()->model()->index(row, 0).data().toString();
+    for (int row = 0; row < offers->rowCount(); ++row)
+        names << offers->index(row, 0).data().toString();
     EXPECT_EQ(names, QStringList({"Vlci 2", "Vlci"}));
 
     typeName("vl");
-    EXPECT_FALSE(offered()->isVisible()) << "no name begins with a small v";
+    EXPECT_FALSE(offering()) << "no name begins with a small v";
     EXPECT_EQ(line()->text(), "vl");
 }
 
@@ -235,24 +244,27 @@ TEST_F(NameFieldTest, FirstEnterLogsIn)
     {
         const char *what;
         std::function<void()> prepare;
+        bool listOpen;
         int passwordOf;
         const char *loggedIn;
     };
     const Case cases[] = {
-        {"part selected", [&] { typeName("Vlci"); line()->setSelection(1, 2); }, 2, "Vlci"},
-        {"offers open", [&] { typeName("Vlc"); }, 2, nullptr},
-        {"offers open, name complete", [&] { typeName("Vlci"); }, 2, "Vlci"},
-        {"an offer walked to", [&] { typeName("Vl"); key(Qt::Key_Down); }, 1, "Vlci 2"},
+        {"part selected", [&] { typeName("Vlci"); line()->setSelection(1, 2); }, true, 2, "Vlci"},
+        {"offers open", [&] { typeName("Vlc"); }, true, 2, nullptr},
+        {"offers open, name complete", [&] { typeName("Vlci"); }, true, 2, "Vlci"},
+        {"an offer walked to", [&] { typeName("Vl"); key(Qt::Key_Down); }, true, 1, "Vlci 2"},
+        {"no offer", [&] { typeName("vlci"); }, false, 2, nullptr},
         {"the list open at an item", [&] {
              typeName("x");
              field()->showPopup();
              field()->view()->setCurrentIndex(field()->model()->index(2, 0));
-         }, 2, "Vlci"},
+         }, true, 2, "Vlci"},
     };
     for (const Case &c : cases) {
         messages.texts.clear();
         typePassword(c.passwordOf);
         c.prepare();
+        EXPECT_EQ(offering() || field()->view()->isVisible(), c.listOpen) << c.what;
         key(Qt::Key_Return);
         if (c.loggedIn) {
             EXPECT_EQ(win1250::toUnicode(groups[currentGroup].name), QString::fromUtf8(c.loggedIn)) << c.what;
@@ -260,7 +272,7 @@ TEST_F(NameFieldTest, FirstEnterLogsIn)
         } else {
             EXPECT_EQ(messages.texts, QStringList {"Nesprávny názov skupiny!"}) << c.what;
         }
-        EXPECT_FALSE(offered()->isVisible()) << c.what;
+        EXPECT_FALSE(offering()) << c.what;
         EXPECT_FALSE(field()->view()->isVisible()) << c.what;
         if (currentGroup != 0)
             click("Button4");

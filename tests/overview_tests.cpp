@@ -7,6 +7,7 @@
 #include "support/pixels.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -325,7 +326,8 @@ TEST_F(NamesOnTheWindow, NamesShowAsPlainText)
 }
 
 // The overview's names keep their right edge at 644 and grow to the left, its lights and the play
-// screen's light and treasure grow to the right, each to show its whole text beside its neighbours.
+// screen's light and treasure grow to the right, each to show its whole text beside its neighbours
+// in the form's 11 pixels.
 TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
 {
     groups[2].light = 1234;
@@ -347,6 +349,7 @@ TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
         expectWhole(name);
         EXPECT_EQ(control<QLabel>(name)->x(), 669) << name;
         EXPECT_FALSE(control<QLabel>(name)->geometry().intersects(control<QWidget>("BitBtnUp")->geometry())) << name;
+        EXPECT_EQ(QFontInfo(control<QLabel>(name)->font()).pixelSize(), 11) << name;
     }
 }
 
