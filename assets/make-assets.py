@@ -2,17 +2,16 @@
 """Draws all of Kavernik's pictures from nothing but this script.
 
 Run it from anywhere (python3 assets/make-assets.py); it rewrites the pictures beside it.
-Only the standard library is used, and ImageMagick's `convert` for the JPEG encoding.
+Besides the standard library it needs Pillow (Debian's python3-pil) to write the files.
 Every picture is a shader: a function from a point to a colour, with shapes given as
 signed distances in pixels (negative inside) so that their edges come out smooth.
 """
 
 import math
 import random
-import struct
-import subprocess
-import zlib
 from pathlib import Path
+
+from PIL import Image
 
 HERE = Path(__file__).resolve().parent
 WINDOW = (254, 255, 153)  # the main window's background, around the banner's rounded corners
@@ -153,30 +152,24 @@ def paint(width, height, shader):
     return [[shader(x + 0.5, y + 0.5) for x in range(width)] for y in range(height)]
 
 
-def channel_bytes(rows, channels):
-    return [bytes(int(clamp(round(v), 0, 255)) for pixel in row for v in pixel[:channels])
-            for row in rows]
-
-
-def png_chunk(tag, data):
-    return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+def image(rows):
+    """RGB or RGBA after the length of the first pixel, each channel rounded into 0 to 255."""
+    mode = {3: "RGB", 4: "RGBA"}[len(rows[0][0])]
+    picture = Image.new(mode, (len(rows[0]), len(rows)))
+    picture.putdata([tuple(int(clamp(round(v), 0, 255)) for v in pixel) for row in rows for pixel in row])
+    return picture
 
 
 def save_png(name, rows):
-    """RGB or RGBA after the length of the first pixel; exact colours, nothing else stored."""
-    channels = len(rows[0][0])
-    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, {3: 2, 4: 6}[channels], 0, 0, 0)
-    data = b"".join(b"\0" + row for row in channel_bytes(rows, channels))
+    """Exact colours, nothing else stored."""
     path = HERE / name
     path.parent.mkdir(exist_ok=True)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
-                     + png_chunk(b"IDAT", zlib.compress(data, 9)) + png_chunk(b"IEND", b""))
+    image(rows).save(path, optimize=True)
 
 
 def save_jpeg(name, rows):
-    ppm = b"P6 %d %d 255\n" % (len(rows[0]), len(rows)) + b"".join(channel_bytes(rows, 3))
-    subprocess.run(["convert", "ppm:-", "-strip", "-sampling-factor", "1x1", "-quality", "93",
-                    "jpg:" + str(HERE / name)], input=ppm, check=True)
+    """Full colour resolution (no chroma subsampling), so the title's edges stay clean."""
+    image(rows).save(HERE / name, quality=93, subsampling=0)
 
 
 # ---------------------------------------------------------------- banner
@@ -652,12 +645,94 @@ class Icon:
         return over(pixel, scene, cover(hill / self.px))
 
 
+class SmallIcon:
+    """The icon for menus and panels (16 to 32 pixels): the same hill, mouth and walker with its
+    lamp as a few bold, flat shapes on a 16-unit grid, since the big icon's boulders and teeth
+    would shrink into a blur."""
+
+    LAMP = (10.3, 12.9)
+
+    def __init__(self, size):
+        self.px = 16 / size  # units per pixel
+
+    def cover(self, distance):
+        return cover(distance / self.px)
+
+    @staticmethod
+    def hill(u, v):
+        return min(box(u, v, 0.5, 8.5, 15.5, 15.5), circle(u, v, 8, 8.5, 7.5))
+
+    @staticmethod
+    def mouth(u, v):
+        return min(circle(u, v, 8, 9.6, 3.4), box(u, v, 4.6, 9.6, 11.4, 15.5))
+
+    @staticmethod
+    def walker(u, v):
+        return min(circle(u, v, 7.3, 9.2, 1.3), bar(u, v, 7.1, 10.5, 7.1, 12.8, 0.95),
+                   bar(u, v, 7.1, 12.4, 5.7, 15.4, 0.7), bar(u, v, 7.1, 12.4, 8.5, 15.4, 0.7),
+                   bar(u, v, 7.3, 11.0, 9.6, 12.2, 0.55))
+
+    def colour(self, x, y):
+        u, v = x * self.px, y * self.px
+        hill, mouth = self.hill(u, v), self.mouth(u, v)
+        rock = mix((206, 196, 180), (118, 106, 96), smoothstep(4, 24, u + v))
+        glow = math.exp(-((u - self.LAMP[0]) ** 2 + (v - self.LAMP[1]) ** 2) / 6)
+        cave = add((24, 16, 11), Icon.LAMP_GLOW, 0.75 * glow)
+        scene = mix(rock, (44, 34, 28), self.cover(mouth - 0.9))
+        scene = mix(scene, cave, self.cover(mouth))
+        scene = mix(scene, (230, 40, 28), self.cover(self.walker(u, v)))
+        scene = mix(scene, (255, 240, 160), self.cover(circle(u, v, *self.LAMP, 0.95)))
+        outline = over((0, 0, 0, 0), (44, 34, 28), self.cover(hill))
+        return over(outline, scene, self.cover(hill + 1.0))
+
+
+def svg_icon():
+    """The big icon's hill, mouth and walker as vector shapes, for any size the desktop asks for."""
+    def points(outline):
+        return " ".join(f"{u:.1f},{v:.1f}" for u, v in outline)
+
+    steps = [math.pi * i / 48 for i in range(49)]
+    dome = [(50 + 47 * math.copysign(abs(math.cos(t)) ** (2 / 2.6), math.cos(t)),
+             92 - 80 * abs(math.sin(t)) ** (2 / 2.6)) for t in steps]
+    teeth = " ".join(f'<polygon points="{points([(x - 3.5, 28), (x + 3.5, 28), (x, 28 + length)])}"/>'
+                     for x, length in ((41, 14), (49, 18), (58, 12)))
+    scale, left, top = 2.05, 35, 92 - 20 * 2.05
+    hand_x, hand_y = left + 18.5 * scale, top + 10 * scale
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 100 100">
+  <defs>
+    <linearGradient id="rock" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#c4b8a6"/><stop offset="1" stop-color="#6e655b"/>
+    </linearGradient>
+    <radialGradient id="cave" cx="56" cy="80" r="34" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#ffa040"/><stop offset="0.45" stop-color="#784e24"/>
+      <stop offset="1" stop-color="#120c09"/>
+    </radialGradient>
+    <linearGradient id="body" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#fa4832"/><stop offset="1" stop-color="#aa1c16"/>
+    </linearGradient>
+    <radialGradient id="glow">
+      <stop offset="0" stop-color="#ffaa46" stop-opacity="0.9"/><stop offset="1" stop-color="#ffaa46" stop-opacity="0"/>
+    </radialGradient>
+  </defs>
+  <ellipse cx="50" cy="92.5" rx="47" ry="4.5" fill="#281e16" fill-opacity="0.4"/>
+  <polygon points="{points(dome)}" fill="url(#rock)" stroke="#2c241e" stroke-width="2"/>
+  <path d="M30,92 V52 A20,20 0 0 1 70,52 V92 Z" fill="url(#cave)" stroke="#30261e" stroke-width="3"/>
+  <g fill="url(#rock)" stroke="#30261e" stroke-width="1">{teeth}</g>
+  <polygon points="{points(figure_outline(left, top, scale))}" fill="url(#body)" stroke="#180a06" stroke-width="1.5"/>
+  <line x1="{hand_x:.1f}" y1="{hand_y:.1f}" x2="{hand_x:.1f}" y2="{hand_y + 6:.1f}" stroke="#3c2814" stroke-width="1"/>
+  <circle cx="{hand_x:.1f}" cy="{hand_y + 6:.1f}" r="9" fill="url(#glow)"/>
+  <circle cx="{hand_x:.1f}" cy="{hand_y + 6:.1f}" r="2.6" fill="#fff0aa"/>
+</svg>
+"""
+
+
 def make_icons():
-    for size in (48, 64, 128, 256):
-        rows = paint(size, size, Icon(size).colour)
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
+        rows = paint(size, size, (SmallIcon(size) if size <= 32 else Icon(size)).colour)
         save_png(f"icons/kavernik-{size}.png", rows)
         if size == 64:
             save_png("kavernik.png", rows)
+    (HERE / "icons" / "kavernik.svg").write_text(svg_icon())
 
 
 if __name__ == "__main__":

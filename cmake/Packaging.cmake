@@ -2,7 +2,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kavernik)
 set(CPACK_PACKAGE_VENDOR "Kavernik maintainers")
-set(CPACK_PACKAGE_CONTACT "Kavernik maintainers <maintainers@users.noreply.c-seed-caa29f21.example>")
+set(CPACK_PACKAGE_CONTACT "Kavernik maintainers <kavernik@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "treasure hunt in a cave for up to six groups at one computer")
 set(CPACK_PACKAGE_DESCRIPTION "Away from the computer the groups hunt for thirty code words;
 at it they log in, trade the words for light and spend the light walking
@@ -13,9 +13,23 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from dpkg-shlibdeps; the window needs the platform plugins, and the forms
-# fall back to DejaVu Sans where Verdana is missing.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/kavernik/")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The Qt libraries come from dpkg-shlibdeps; the window needs the platform plugins, the forms fall
+# back to DejaVu Sans where Verdana is missing, and Qt's own dialogs take their Slovak from the
+# translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
+
+# What Debian asks of every package: the licence in its machine-readable form and the changelog.
+# The game packages itself, so the package is native: its Debian changelog is plain changelog.gz.
+set(debianDocDir ${CMAKE_INSTALL_DATADIR}/doc/kavernik)
+set(debianChangelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${debianChangelog}
+    COMMAND ${GZIP} -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${debianChangelog}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+    VERBATIM)
+add_custom_target(kavernik_debian_changelog ALL DEPENDS ${debianChangelog})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debianChangelog} DESTINATION ${debianDocDir})
 
 include(CPack)

@@ -4,6 +4,7 @@
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "entrance/namefield.h"
+#include "organiser/organisermenu.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(QWidget *parent)
     collectNumberedControls();
     dressControls();
     bindEvents();
+    new OrganiserMenu(this, Panel8, {Karticky1, Tabula1, Vysledky1});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 
@@ -148,6 +150,9 @@ void TForm1::bindEvents()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Oprograme1, &QAction::triggered, this, &TForm1::Oprograme1Click);
+    // Connected after the handlers, so it is emitted once they have run.
+    for (QPushButton *changer : {Button1, Button2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown, Button4})
+        connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
 }
 
 // Centred by the size the window has before the set-up screen shrinks it.

@@ -29,6 +29,10 @@ public:
     void drawTreasureChart();
     void fillOverview();
 
+signals:
+    // A login, a charge pass, a step or the end of a visit has run: what others show may be stale.
+    void gameChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

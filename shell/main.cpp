@@ -1,17 +1,25 @@
 #include "platform/messages.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
+#include "shell/commandline.h"
+#include "shell/displaycheck.h"
+#include "shell/qttranslations.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <exception>
+#include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+        return *exitCode;
+    const std::unique_ptr<QApplication> application = openOnDisplay(argc, argv);
+    installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kavernik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
     setApplicationTitle(QString());
     // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.

@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -395,9 +396,11 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     TForm2 about;
     Form2 = &about;
     form->show();
-    ASSERT_EQ(form->menuBar()->actions().size(), 1);
+    // "O programe" first, then the organisers' menu "Hra".
+    ASSERT_EQ(form->menuBar()->actions().size(), 2);
     QAction *menuItem = form->menuBar()->actions().first();
     EXPECT_EQ(menuItem->objectName(), "Oprograme1");
+    EXPECT_EQ(form->menuBar()->actions()[1]->menu()->objectName(), "Hra1");
     for (int round = 1; round <= 2; ++round) {
         menuItem->trigger();
         EXPECT_FALSE(form->isEnabled()) << round;

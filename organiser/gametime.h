@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/elapsed.h"
+#include "core/gamestate.h"
+
+#include <QString>
+
+// The game's time so far, as the window's caption shows it.
+inline QString gameTimeText()
+{
+    return TimeToStr(timeSince(gameStartTime));
+}

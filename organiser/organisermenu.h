@@ -1,0 +1,42 @@
+#pragma once
+
+#include "organiser/scoreboard.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class TForm1;
+
+// The entries of the menu "Hra".
+struct OrganiserEntries
+{
+    QAction *codeCards;
+    QAction *scoreboard;
+    QAction *results;
+};
+
+// The administrator's menu "Hra": code cards, the scoreboard and the results. The code words are
+// secret from the groups, so its entries work only while the administrator's overview is shown;
+// on every other screen they are disabled, shortcuts included.
+class OrganiserMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followOverview();
+    void saveCodeCards();
+    void openScoreboard();
+    void saveResults();
+
+    TForm1 *game;
+    QWidget *overview;
+    OrganiserEntries entries;
+    QPointer<Scoreboard> scoreboard;
+};

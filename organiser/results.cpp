@@ -1,0 +1,58 @@
+#include "organiser/results.h"
+
+#include "core/sentences.h"
+#include "platform/win1250.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+const QString LineEnd = QStringLiteral("\r\n");
+
+// A field holding the separator, a quote or a line break is quoted, its quotes doubled.
+QString field(const QString &text)
+{
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+std::vector<int> rankedByTreasure(const std::array<Group, GroupCount + 1> &groups)
+{
+    std::vector<int> taking;
+    for (int group = 1; group <= GroupCount; ++group) {
+        if (!groups[group].name.isEmpty())
+            taking.push_back(group);
+    }
+    std::stable_sort(taking.begin(), taking.end(),
+                     [&](int a, int b) { return groups[a].treasure > groups[b].treasure; });
+    return taking;
+}
+
+QString resultLine(const Group &group, const QString &gameTime)
+{
+    return QStringList {field(win1250::toUnicode(group.name)), QString::number(group.treasure),
+                        QString::number(group.light), QString::number(redeemedCodes(group)), gameTime}
+        .join(u';');
+}
+
+} // namespace
+
+int redeemedCodes(const Group &group)
+{
+    return int(std::count_if(group.codeUsed.begin() + 1, group.codeUsed.end(), [](int used) { return used < 0; }));
+}
+
+QByteArray resultsCsv(const std::array<Group, GroupCount + 1> &groups, const QString &gameTime)
+{
+    QString text = sentence::ResultsHeading + LineEnd;
+    for (int group : rankedByTreasure(groups))
+        text += resultLine(groups[group], gameTime) + LineEnd;
+    return ByteOrderMark + text.toUtf8();
+}

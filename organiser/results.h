@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/gamestate.h"
+
+#include <QByteArray>
+#include <QString>
+
+// How many code words a group has redeemed.
+int redeemedCodes(const Group &group);
+
+// The results as a spreadsheet on a Slovak desktop opens them directly: UTF-8 with a byte-order
+// mark, ";" between fields, CR LF line ends. A heading, then one line per group taking part, most
+// treasure first (equal treasure in the groups' order): name, treasure, light, codes redeemed and
+// the game time at which they were saved.
+QByteArray resultsCsv(const std::array<Group, GroupCount + 1> &groups, const QString &gameTime);

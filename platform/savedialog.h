@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a save dialog asks: its title, the file it proposes and the kinds of file it lists.
+struct SaveQuestion
+{
+    QString caption;
+    QString proposedPath;
+    QString filter;
+};
+
+// Where the save dialog gets its answer; tests install a chooser that answers at once.
+class FileNameChooser
+{
+public:
+    virtual ~FileNameChooser() = default;
+    // The chosen path, or an empty text when the dialog was cancelled.
+    virtual QString chooseSaveFileName(const SaveQuestion &question, QWidget *parent) = 0;
+};
+
+// Installs a chooser; nullptr goes back to the modal file dialog.
+void setFileNameChooser(FileNameChooser *chooser);
+
+// Asks where to save a file; empty when cancelled.
+QString saveFileName(const SaveQuestion &question, QWidget *parent);

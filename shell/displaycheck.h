@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+// Opens the application on the desktop's display. Without a display to open, the program says so
+// in one line and ends with exit code 1 instead of Qt's abort.
+std::unique_ptr<QApplication> openOnDisplay(int &argc, char **argv);
