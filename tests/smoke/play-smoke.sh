@@ -45,6 +45,16 @@ window_height() {
     xwininfo -id "$window" | awk '/Height:/ { print $2 }'
 }
 
+# Waits up to ten seconds for the window to be $1 pixels high: the new caption and the new size
+# are separate updates of the X window, and either may arrive first.
+expect_height() {
+    for _ in $(seq 100); do
+        [ "$(window_height)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: $(window_height) pixels high, not $1"
+}
+
 # The middle of each control used, in the client area: its screen's place plus its own place plus
 # half its size, as the form lays them out.
 declare -A middle=(
@@ -89,7 +99,7 @@ xdotool key Tab
 xdotool type --delay 10 "$group_password"
 xdotool key Return
 wait_for_caption "^Kavernik: skupina $group_name \\["
-[ "$(window_height)" = $(( menu_height + play_height )) ] || fail "the play screen does not fit the window"
+expect_height $(( menu_height + play_height )) "the play screen does not fit the window"
 
 # Three code words; Enter presses "Nabiť batérie", which saves the game.
 for code in 1 2 3; do
@@ -118,7 +128,7 @@ cp data.txt left.txt
 
 click_on Button4
 wait_for_caption '^Kavernik: Vchod do jaskyne \['
-[ "$(window_height)" = $(( menu_height + entrance_height )) ] || fail "the entrance screen does not fit the window"
+expect_height $(( menu_height + entrance_height )) "the entrance screen does not fit the window"
 
 python3 "$here/close-window.py" "$window"
 expect_quiet_end
