@@ -28,14 +28,14 @@ constexpr int FigureSpan = [] {
 
 // The figure in one pair of colours, drawn once: the view draws up to seven at every step, and an
 // aliased polygon moved by whole pixels covers the same pixels.
-const QImage &figureStamp(const TBrush &brush, const TPen &pen)
+const QImage &figureStamp(const TBrush &brush, const TPen &pen, int ratio)
 {
-    static QHash<quint64, QImage> stamps;
+    static QHash<std::pair<quint64, int>, QImage> stamps;
     const quint32 fill = brush.Style == TBrushStyle::bsClear ? 0xFFFFFFFFu : quint32(brush.Color);
-    const quint64 key = (quint64(fill) << 32) | quint32(pen.Color);
+    const std::pair key((quint64(fill) << 32) | quint32(pen.Color), ratio);
     auto found = stamps.constFind(key);
     if (found == stamps.constEnd()) {
-        QImage stamp(FigureSpan, FigureSpan, QImage::Format_ARGB32);
+        QImage stamp = pictureAtRatio(QSize(FigureSpan, FigureSpan), ratio, QImage::Format_ARGB32);
         stamp.fill(Qt::transparent);
         TCanvas canvas(stamp);
         canvas.Brush = brush;
@@ -61,7 +61,7 @@ void drawRoomSquare(TCanvas &view, int column, int row)
 void clearView(TCanvas &view)
 {
     constexpr int GridSide = RoomPitch * (CaveSize - 1) + RoomSide;
-    if (view.image().width() <= GridSide && view.image().height() <= GridSide)
+    if (view.width() <= GridSide && view.height() <= GridSide)
         return;
     clearToBackground(view);
 }
@@ -69,7 +69,7 @@ void clearView(TCanvas &view)
 void drawRooms(TCanvas &view, const CaveField &cave)
 {
     static RoomTiles rooms;
-    rooms.setFont(view.Font.font);
+    rooms.setFont(view.Font.font, view.ratio());
     // The canvas as painting the squares leaves it: the figures keep this pen.
     view.Pen.Color = backgroundColor;
     view.Brush.Color = clBlack;
@@ -124,7 +124,7 @@ TColor treasureColor(int value)
 
 void drawFigure(int x, int y, TCanvas &canvas)
 {
-    canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen));
+    canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen, canvas.ratio()));
 }
 
 void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer, const CaveField &cave,
@@ -142,7 +142,7 @@ void clearToBackground(TCanvas &canvas)
 {
     canvas.Brush.Color = backgroundColor;
     canvas.Pen.Color = backgroundColor;
-    canvas.Rectangle(0, 0, canvas.image().width(), canvas.image().height());
+    canvas.Rectangle(0, 0, canvas.width(), canvas.height());
 }
 
 void TForm1::drawCave()

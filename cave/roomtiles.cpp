@@ -6,11 +6,12 @@
 
 #include <array>
 
-void RoomTiles::setFont(const QFont &font)
+void RoomTiles::setFont(const QFont &font, int ratio)
 {
-    if (font != tilesFont) {
+    if (font != tilesFont || ratio != tilesRatio) {
         tiles.clear();
         tilesFont = font;
+        tilesRatio = ratio;
     }
 }
 
@@ -18,13 +19,13 @@ const QImage &RoomTiles::tile(int value)
 {
     auto found = tiles.constFind(value);
     if (found == tiles.constEnd())
-        found = tiles.insert(value, render(value, tilesFont));
+        found = tiles.insert(value, render(value, tilesFont, tilesRatio));
     return *found;
 }
 
-QImage RoomTiles::render(int value, const QFont &font)
+QImage RoomTiles::render(int value, const QFont &font, int ratio)
 {
-    QImage room(Side, Side, QImage::Format_RGB32);
+    QImage room = pictureAtRatio(QSize(Side, Side), ratio, QImage::Format_RGB32);
     TCanvas canvas(room);
     canvas.Pen.Color = backgroundColor;
     canvas.Brush.Color = clBlack;

@@ -11,16 +11,17 @@ class RoomTiles
 public:
     static constexpr int Side = 25;
 
-    // Values are drawn in this font; a new one starts the tiles afresh.
-    void setFont(const QFont &font);
+    // Values are drawn in this font, on pictures at this pixel ratio; a change starts the tiles afresh.
+    void setFont(const QFont &font, int ratio = 1);
 
     // The room's square with its value and halo, cut to the square: in the view, whatever a value
     // draws beyond its square is painted over by the next room or lies outside the view.
     const QImage &tile(int value);
 
 private:
-    static QImage render(int value, const QFont &font);
+    static QImage render(int value, const QFont &font, int ratio);
 
     QFont tilesFont;
+    int tilesRatio = 1;
     QHash<int, QImage> tiles;
 };

@@ -6,10 +6,27 @@
 #include "platform/messages.h"
 #include "platform/win1250.h"
 
+namespace {
+
+// Blanks and tabs that an editor leaves unseen around the time.
+AnsiString withoutBlanksAround(const AnsiString &line)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isBlank(line[begin]))
+        ++begin;
+    while (end > begin && isBlank(line[end - 1]))
+        --end;
+    return line.mid(begin, end - begin);
+}
+
+} // namespace
+
 void loadTimeLimit()
 {
     timeLimit = OneHour;
-    auto file = TextReader::open(QStringLiteral("limit.txt"));
+    auto file = TextReader::openConfiguration(QStringLiteral("limit.txt"));
     if (!file)
         return;
     const std::optional<AnsiString> line = file->readLine();
@@ -17,7 +34,7 @@ void loadTimeLimit()
         ShowMessage(sentence::LimitFileBroken);
         return;
     }
-    timeLimit = StrToTime(win1250::toUnicode(*line));
+    timeLimit = StrToTime(win1250::toUnicode(withoutBlanksAround(*line)));
 }
 
 void setDefaultPasswords()
@@ -29,7 +46,7 @@ void setDefaultPasswords()
 
 void loadCodes()
 {
-    auto file = TextReader::open(QStringLiteral("kody.txt"));
+    auto file = TextReader::openConfiguration(QStringLiteral("kody.txt"));
     if (!file) {
         ShowMessage(sentence::CodesFileMissing);
         return;
@@ -46,31 +63,32 @@ void loadCodes()
 
 void loadPasswords()
 {
-    auto file = TextReader::open(QStringLiteral("hesla.txt"));
+    auto file = TextReader::openConfiguration(QStringLiteral("hesla.txt"));
     if (!file) {
         ShowMessage(sentence::PasswordsFileMissing);
         return;
     }
-    const std::optional<AnsiString> admin = file->readWord(MaxWordLength);
-    if (!admin) {
+    // A word too long for a password is a fault of the file, not an empty file.
+    if (!file->hasWord()) {
         ShowMessage(sentence::PasswordsFileEmpty);
         return;
     }
-    adminPassword = *admin;
-    passwords[0] = adminPassword;
-    for (int group = 1; group <= GroupCount; ++group) {
+    // passwords[0] is the administrator's; the count shown is of the passwords taken.
+    for (int taken = 0; taken <= GroupCount; ++taken) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(sentence::PasswordsFileShort.arg(group));
+            ShowMessage(sentence::PasswordsFileShort.arg(taken));
             return;
         }
-        passwords[group] = *word;
+        passwords[taken] = *word;
+        if (taken == 0)
+            adminPassword = *word;
     }
 }
 
 void loadCaveField()
 {
-    auto file = TextReader::open(QStringLiteral("pole.txt"));
+    auto file = TextReader::openConfiguration(QStringLiteral("pole.txt"));
     if (!file) {
         ShowMessage(sentence::CaveFileMissing);
         return;

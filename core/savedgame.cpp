@@ -6,11 +6,18 @@
 #include "platform/messages.h"
 #include "platform/win1250.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <charconv>
+#include <filesystem>
 #include <iterator>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -100,18 +107,76 @@ std::optional<SavedGame> parse(TextReader &file)
     return game;
 }
 
-// The old file stays whole unless the new one was written completely.
-bool replaceSavedGame(const AnsiString &bytes)
+// The bytes that end a line or the file would split a name read back, so such a name, which no
+// field can hold, is written with '?' for them.
+AnsiString storableName(AnsiString name)
 {
-    QSaveFile file(SavedGameFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() ignores a flush that wrote only part of the file (a full disk), so check it here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    return name.replace('\n', '?').replace(EndOfFile, '?');
+}
+
+// Named as QSaveFile names its own: data.txt, a dot and six letters or digits.
+QString temporaryName()
+{
+    static const QString symbols = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString name = SavedGameFile + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        name += symbols.at(QRandomGenerator::global()->bounded(int(symbols.size())));
+    return name;
+}
+
+// A new file of its own beside data.txt, a name that nobody else has taken.
+bool createTemporaryFile(QFile &file)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        file.setFileName(temporaryName());
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (file.exists())
+            continue;
         return false;
     }
-    return file.commit();
+    return false;
+}
+
+bool writeWhole(QFile &file, const AnsiString &bytes)
+{
+    // A full disk shows as a short write or a failed flush; fsync makes the rename safe from a power cut.
+    return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// The old file stays whole unless the new one was written completely. Every name is relative to
+// the working folder, whose own name need not be valid UTF-8 (QSaveFile would make it absolute).
+bool replaceSavedGame(const AnsiString &bytes)
+{
+    QFile file;
+    if (!createTemporaryFile(file))
+        return false;
+    const bool written = writeWhole(file, bytes);
+    file.close();
+    std::error_code renameError;
+    if (written)
+        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
+                                QFile::encodeName(SavedGameFile).toStdString(), renameError);
+    if (!written || renameError) {
+        file.remove();
+        return false;
+    }
+    return true;
+}
+
+// A kill between creating a temporary file and the rename leaves it behind; no other copy saves
+// in this folder, so every such file is a leftover.
+void removeLeftoverTemporaryFiles()
+{
+    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(SavedGameFile) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder(QStringLiteral("."));
+    const QStringList candidates =
+        folder.entryList({SavedGameFile + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : candidates) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(name);
+    }
 }
 
 } // namespace
@@ -126,7 +191,7 @@ AnsiString savedGameText()
     }
     for (int g = 1; g <= GroupCount; ++g) {
         const Group &group = groups[g];
-        appendLine(text, group.name);
+        appendLine(text, storableName(group.name));
         for (int value : {group.color, group.light, group.treasure, group.column, group.row})
             appendLine(text, value);
         for (int code = 1; code <= CodeCount; ++code)
@@ -141,6 +206,7 @@ bool saveGame()
     const bool saved = replaceSavedGame(savedGameText());
     if (saved) {
         failureReported = false;
+        removeLeftoverTemporaryFiles();
     } else if (!failureReported) {
         failureReported = true;
         ShowMessage(sentence::SaveFailed);

@@ -23,6 +23,9 @@ inline const QString PasswordsFileEmpty = QStringLiteral("Súbor s heslami je pr
 inline const QString PasswordsFileShort = QStringLiteral("Súbor s heslami obsahuje len %1 hesiel. Zvyšné ostanú default.");
 inline const QString CaveFileMissing = QStringLiteral("Súbor s poľom sa nenašiel, použije sa default.");
 inline const QString CaveFileShort = QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.");
+// A second copy started in the folder of a running game.
+inline const QString AnotherCopyRuns =
+    QStringLiteral("V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.");
 
 // The saved game.
 inline const QString SaveFailed = QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!");

@@ -1,12 +1,14 @@
 #include "core/textfile.h"
 
-#include <QFile>
+#include "platform/win1250.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
-
-constexpr char EndOfFile = 26;
 
 bool isWhiteSpace(char c)
 {
@@ -18,12 +20,40 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-AnsiString textMode(AnsiString bytes)
+AnsiString beforeEndOfFile(AnsiString bytes)
 {
     const qsizetype end = bytes.indexOf(EndOfFile);
     if (end >= 0)
         bytes.truncate(end);
-    return bytes.replace("\r\n", "\n");
+    return bytes;
+}
+
+AnsiString textMode(const AnsiString &bytes)
+{
+    return beforeEndOfFile(bytes).replace("\r\n", "\n");
+}
+
+// Everything but a regular file is refused before it is opened: opening a FIFO waits for a writer.
+bool openRegularFile(QFile &file)
+{
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+bool isPlainAscii(const AnsiString &bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+}
+
+// A Windows-1250 text with accents is almost never valid UTF-8, so a valid one was written as UTF-8.
+AnsiString asWindows1250(AnsiString bytes)
+{
+    static const AnsiString utf8ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.startsWith(utf8ByteOrderMark))
+        bytes.remove(0, utf8ByteOrderMark.size());
+    bytes = beforeEndOfFile(bytes);
+    if (isPlainAscii(bytes) || !bytes.isValidUtf8())
+        return bytes;
+    return win1250::fromUnicode(QString::fromUtf8(bytes));
 }
 
 } // namespace
@@ -31,9 +61,21 @@ AnsiString textMode(AnsiString bytes)
 std::optional<TextReader> TextReader::open(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     return TextReader(file.readAll());
+}
+
+std::optional<TextReader> TextReader::openConfiguration(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!openRegularFile(file))
+        return std::nullopt;
+    // One byte more than allowed tells a file that is too large without reading all of it.
+    const AnsiString bytes = file.read(MaxConfigurationBytes + 1);
+    if (bytes.size() > MaxConfigurationBytes)
+        return std::nullopt;
+    return TextReader(asWindows1250(bytes));
 }
 
 TextReader::TextReader(const AnsiString &bytes)
@@ -64,6 +106,12 @@ void TextReader::skipWhiteSpace()
 {
     while (position < text.size() && isWhiteSpace(text[position]))
         ++position;
+}
+
+bool TextReader::hasWord()
+{
+    skipWhiteSpace();
+    return position < text.size();
 }
 
 std::optional<AnsiString> TextReader::readWord(qsizetype maxLength)

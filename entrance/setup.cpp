@@ -69,7 +69,9 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::chooseColor(int group)
 {
-    // A cancelled dialog leaves the panel as it was: black would hide the group in the black cave.
+    // The dialog starts from the colour the group has. A cancelled dialog leaves the panel as it
+    // was: black would hide the group in the black cave.
+    ColorDialog1.Color = colorPanels[group]->color();
     if (ColorDialog1.Execute(this))
         colorPanels[group]->setColor(ColorDialog1.Color);
 }

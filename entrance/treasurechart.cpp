@@ -40,7 +40,7 @@ void showValue(QLabel *label, const Group &group, int top)
 void drawTreasureChart(TCanvas &chart, QPoint chartOrigin, const GroupLabels &nameLabels,
                        const GroupLabels &valueLabels, const Groups &groups)
 {
-    const int height = chart.image().height();
+    const int height = chart.height();
     clearToBackground(chart);
     chart.Pen.Color = clBlack;
     const double scale = chartScale(groups, height);

@@ -13,6 +13,31 @@ TCanvas::TCanvas(QImage &image)
     Font.font = aliasedFont(Font.font);
 }
 
+int TCanvas::ratio() const
+{
+    return std::max(1, qRound(target.devicePixelRatio()));
+}
+
+QRect TCanvas::deviceRect(const QRect &area) const
+{
+    const int k = ratio();
+    return {area.left() * k, area.top() * k, area.width() * k, area.height() * k};
+}
+
+// A picture drawn on a finer grid is enlarged pixel by pixel: its colours, the transparent one
+// included, stay exactly as they are.
+QImage TCanvas::atRatio(const QImage &picture) const
+{
+    const int k = ratio();
+    const int own = std::max(1, qRound(picture.devicePixelRatio()));
+    if (own == k)
+        return picture;
+    QImage scaled = picture.scaled(picture.width() / own * k, picture.height() / own * k, Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+    scaled.setDevicePixelRatio(k);
+    return scaled;
+}
+
 void TCanvas::changed()
 {
     if (onChange)
@@ -39,11 +64,11 @@ bool holdsQRgb(const QImage &image)
 // Straight into the pixels where the picture allows it: the cave view is redrawn at every step.
 void TCanvas::fill(const QRect &area, TColor color)
 {
-    const QRect clipped = area.intersected(target.rect());
+    const QRect clipped = deviceRect(area).intersected(target.rect());
     if (clipped.isEmpty())
         return;
     if (!holdsQRgb(target)) {
-        QPainter(&target).fillRect(clipped, toQColor(color));
+        QPainter(&target).fillRect(area, toQColor(color));
         return;
     }
     const QRgb pixel = toRgb(color);
@@ -95,7 +120,13 @@ void TCanvas::Polygon(const QPoint *points, int count)
 {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(Pen.Color), 0));
+    if (ratio() == 1) {
+        painter.setPen(QPen(toQColor(Pen.Color), 0));
+    } else {
+        // An outline one drawing pixel wide, on the pixels a ratio of 1 would give it.
+        painter.translate(0.5, 0.5);
+        painter.setPen(QPen(toQColor(Pen.Color), 1));
+    }
     if (Brush.Style == TBrushStyle::bsSolid)
         painter.setBrush(toQColor(Brush.Color));
     painter.drawPolygon(points, count);
@@ -106,7 +137,7 @@ void TCanvas::Draw(int x, int y, const QImage &picture)
 {
     if (picture.isNull())
         return;
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source = atRatio(picture.convertToFormat(QImage::Format_RGB32));
     // Colours only: the unused byte of a 32-bit RGB picture may hold anything.
     const QRgb transparent = source.pixel(0, source.height() - 1) & RGB_MASK;
     copyPixels(x, y, source, [transparent](QRgb pixel) { return (pixel & RGB_MASK) != transparent; });
@@ -114,13 +145,15 @@ void TCanvas::Draw(int x, int y, const QImage &picture)
 
 void TCanvas::DrawStamp(int x, int y, const QImage &stamp)
 {
-    copyPixels(x, y, stamp, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    copyPixels(x, y, atRatio(stamp), [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-// The pixels of a 32-bit picture that `keep` accepts, made opaque.
+// The pixels of a 32-bit picture at the canvas's ratio that `keep` accepts, made opaque.
 template<typename Keep>
 void TCanvas::copyPixels(int x, int y, const QImage &picture, Keep keep)
 {
+    x *= ratio();
+    y *= ratio();
     const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
     if (clip.isEmpty())
         return;
@@ -144,11 +177,13 @@ void TCanvas::copyPixels(int x, int y, const QImage &picture, Keep keep)
 
 void TCanvas::DrawOpaque(int x, int y, const QImage &picture)
 {
-    if (target.format() != picture.format()) {
+    if (target.format() != picture.format() || target.devicePixelRatio() != picture.devicePixelRatio()) {
         QPainter(&target).drawImage(x, y, picture);
         changed();
         return;
     }
+    x *= ratio();
+    y *= ratio();
     const QRect clip = QRect(x, y, picture.width(), picture.height()).intersected(target.rect());
     if (clip.isEmpty())
         return;
@@ -167,4 +202,11 @@ QFont aliasedFont(QFont font)
 {
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+QImage pictureAtRatio(QSize size, int ratio, QImage::Format format)
+{
+    QImage picture(size * ratio, format);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }

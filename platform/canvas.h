@@ -28,7 +28,10 @@ struct TFont
     TColor Color = clBlack;
 };
 
-// Drawing on an off-screen picture with exact raster rules and no antialiasing.
+// Drawing on an off-screen picture with exact raster rules and no antialiasing. Coordinates are the
+// picture's own pixels at a pixel ratio of 1; a picture held at a whole ratio of 2 or more (a scaled
+// screen) gets the same drawing, each pixel a square of device pixels, with texts and outlines drawn
+// at the finer grid.
 class TCanvas
 {
 public:
@@ -59,7 +62,10 @@ public:
 
     QSize textExtent(const QString &text) const;
 
-    QImage &image() { return target; }
+    // The picture's size in drawing coordinates, and device pixels per drawing pixel.
+    int width() const { return target.width() / ratio(); }
+    int height() const { return target.height() / ratio(); }
+    int ratio() const;
 
     // Called after every drawing operation, so a view can repaint.
     std::function<void()> onChange;
@@ -67,6 +73,8 @@ public:
 private:
     void changed();
     void fill(const QRect &area, TColor color);
+    QRect deviceRect(const QRect &area) const;
+    QImage atRatio(const QImage &picture) const;
     template<typename Keep>
     void copyPixels(int x, int y, const QImage &picture, Keep keep);
 
@@ -75,3 +83,6 @@ private:
 
 // The canvas's font with antialiasing switched off, so every text pixel has the font colour.
 QFont aliasedFont(QFont font);
+
+// A blank picture of the given size in drawing pixels, held at a whole pixel ratio.
+QImage pictureAtRatio(QSize size, int ratio, QImage::Format format);

@@ -52,3 +52,17 @@ void ShowException(const std::exception &error)
     else
         ShowMessage(QString::fromLocal8Bit(error.what()));
 }
+
+QString quotedText(QStringView text)
+{
+    const bool cut = text.size() > QuotedLength;
+    QString shown = text.left(cut ? QuotedLength - 1 : QuotedLength).toString();
+    // Half a surrogate pair would show as a broken character.
+    if (cut && shown.back().isHighSurrogate())
+        shown.chop(1);
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return QLatin1Char('\'') + shown + (cut ? QStringLiteral("…'") : QStringLiteral("'"));
+}

@@ -25,3 +25,8 @@ QString applicationTitle();
 
 // The standard display of an exception that reached the application: its text in a message box.
 void ShowException(const std::exception &error);
+
+// A text from a file as a message quotes it: at most QuotedLength characters, the cut marked with "…",
+// and every control character shown as "?", so a megabyte line or a line end cannot flood the box.
+constexpr qsizetype QuotedLength = 40;
+QString quotedText(QStringView text);

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
     , pictureCanvas(pixels)
@@ -34,12 +37,18 @@ void TImage::resizeEvent(QResizeEvent *event)
         fitPicture();
 }
 
+int TImage::pictureRatio() const
+{
+    return std::max(1, int(std::ceil(devicePixelRatioF() - 0.01)));
+}
+
 // A new picture keeps what was drawn so far, in its top-left corner.
 void TImage::fitPicture()
 {
-    if (pixels.size() == size())
+    const int ratio = pictureRatio();
+    if (pixels.size() == size() * ratio && pixels.devicePixelRatio() == ratio)
         return;
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized = pictureAtRatio(size(), ratio, QImage::Format_RGB32);
     resized.fill(Qt::white);
     if (!pixels.isNull())
         QPainter(&resized).drawImage(0, 0, pixels);
@@ -50,6 +59,8 @@ void TImage::paintEvent(QPaintEvent *)
 {
     repaintPending = false;
     QPainter painter(this);
+    // A picture held at 2 for a screen at 1.5 is made smaller smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixels.devicePixelRatio() != devicePixelRatioF());
     if (pixels.isNull())
         painter.fillRect(rect(), Qt::white);
     else

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
-// A widget that shows an off-screen picture and keeps it; whatever is drawn on its canvas stays.
+// A widget that shows an off-screen picture and keeps it; whatever is drawn on its canvas stays. On
+// a scaled screen the picture is held at the screen's pixel ratio, rounded up to a whole one, so
+// what is drawn is as sharp as the text around it.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ protected:
 
 private:
     void fitPicture();
+    int pictureRatio() const;
 
     QImage pixels;
     TCanvas pictureCanvas;

@@ -1,5 +1,7 @@
 #include "platform/timeofday.h"
 
+#include "platform/messages.h"
+
 #include <QRegularExpression>
 #include <QTime>
 
@@ -90,5 +92,5 @@ TDateTime StrToTime(const QString &text)
         if (hour < 24 && min < 60 && sec < 60)
             return EncodeTime(hour, min, sec);
     }
-    throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    throw EConvertError(QStringLiteral("%1 is not a valid time").arg(quotedText(text)));
 }

@@ -1,12 +1,17 @@
 #include "platform/tpanel.h"
 
+#include "platform/focusmark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TPanel::TPanel(QWidget *parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     setColor(panelColor);
 }
 
@@ -23,4 +28,29 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     QFrame::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        emit clicked();
+        return;
+    default:
+        break;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1));
+    }
 }

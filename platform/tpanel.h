@@ -4,7 +4,8 @@
 
 #include <QFrame>
 
-// A raised panel with a colour of its own that reports a click (the set-up's colour panels).
+// A raised panel with a colour of its own that reports a click (the set-up's colour panels). It
+// takes the focus by Tab, shows it, and Space or Enter click it as a button's would.
 class TPanel : public QFrame
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     TColor panelColor = clWhite;

@@ -2,7 +2,9 @@
 
 #include <QValidator>
 
-// Turns a typed character that Windows-1250 cannot hold into '?' at once, so what is saved is what plays.
+// Keeps every field to what a line of data.txt can hold: a pasted text keeps its first line, a
+// control character never enters, and a character that Windows-1250 cannot hold becomes '?' at once,
+// so what is saved is what plays.
 class Win1250Validator : public QValidator
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "core/sentences.h"
 #include "entrance/namefield.h"
 #include "organiser/organisermenu.h"
+#include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
@@ -13,9 +14,9 @@
 #include "shell/autosize.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
+#include "shell/placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 
@@ -121,6 +122,11 @@ void TForm1::dressControls()
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setValidator(codePage);
 
+    // Each group's colour follows its name, so Tab walks the set-up row by row.
+    for (int group = 1; group <= GroupCount; ++group)
+        setTabOrder(nameEdits[group], colorPanels[group]);
+    showFocusMarks(this);
+
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
     setDefaultButton(Panel2, Button2);
@@ -155,11 +161,11 @@ void TForm1::bindEvents()
         connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
 }
 
-// Centred by the size the window has before the set-up screen shrinks it.
+// Centred by the size the window has before the set-up screen shrinks it, in the part of its
+// screen that panels and docks leave free.
 void TForm1::centreOnScreen()
 {
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    move((screen.width() - frameSize().width()) / 2, (screen.height() - frameSize().height()) / 2);
+    move(placementIn(screen()->availableGeometry(), frameSize()));
 }
 
 // The set-up screen comes first and fills everything below the banner; the other three wait

@@ -5,6 +5,7 @@
 #include "shell/formfont.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 TForm2 *Form2 = nullptr;
 
@@ -31,6 +32,15 @@ void TForm2::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
+}
+
+// Escape closes the box as its close button does, as a dialog's Escape would.
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TForm2::FormClose()

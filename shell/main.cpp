@@ -3,6 +3,7 @@
 #include "shell/Unit2.h"
 #include "shell/commandline.h"
 #include "shell/displaycheck.h"
+#include "shell/folderlock.h"
 #include "shell/qttranslations.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
     setApplicationTitle(QString());
+    FolderLock folderLock;
+    if (!folderLock.acquire())
+        return 1;
     // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.
     try {
         TForm1 mainWindow;

@@ -4,8 +4,10 @@
 #include "shell/Unit1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +97,36 @@ TEST_F(AccessibilityTest, NumberedAndArrowControlsSayWhatTheyAre)
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->accessibleName(), QString::fromUtf8(spoken)) << name;
     }
+}
+
+// Every control that the Tab key can reach looks different with the focus than without it, however
+// the focus came: the default buttons ("Vstup", "Vstúpiť", "Nabiť batérie") and the colour panels too.
+TEST_F(AccessibilityTest, EveryFocusableControlShowsTheFocus)
+{
+    const char *screens[] = {"Panel3", "Panel1", "Panel2", "Panel8"};
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QStringList unmarked;
+    int checked = 0;
+    for (const char *screen : screens) {
+        for (const char *other : screens) {
+            QWidget *panel = form.findChild<QWidget *>(QString::fromLatin1(other));
+            panel->setVisible(panel->objectName() == QLatin1String(screen));
+            panel->setEnabled(panel->isVisible());
+        }
+        for (QWidget *control : controlsIn(form.findChild<QWidget *>(QString::fromLatin1(screen)))) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible())
+                continue;
+            control->clearFocus();
+            const QImage without = control->grab().toImage();
+            control->setFocus(Qt::OtherFocusReason);
+            EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+            if (control->grab().toImage() == without)
+                unmarked << control->objectName() + u'/' + control->metaObject()->className();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+    EXPECT_TRUE(unmarked.isEmpty()) << unmarked.join(u' ').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "core/configuration.h"
 #include "core/gamestate.h"
 #include "core/savedgame.h"
+#include "core/textfile.h"
 #include "doubles/recordingmessages.h"
 #include "support/fixtures.h"
 #include "support/workingfolder.h"
@@ -157,7 +158,7 @@ const std::vector<KnownMessage> &configurationMessages()
         {1, QRegularExpression(QStringLiteral("^Súbor s kódmi obsahuje len ([0-9]|[12][0-9]) kódov\\. Zvyšné ostanú default\\.$"))},
         {2, QRegularExpression(QStringLiteral("^Súbor s heslami sa nenašiel, použije sa default\\.$"))},
         {2, QRegularExpression(QStringLiteral("^Súbor s heslami je prázdny\\. Heslá ostanú default\\.$"))},
-        {2, QRegularExpression(QStringLiteral("^Súbor s heslami obsahuje len [1-6] hesiel\\. Zvyšné ostanú default\\.$"))},
+        {2, QRegularExpression(QStringLiteral("^Súbor s heslami obsahuje len [0-6] hesiel\\. Zvyšné ostanú default\\.$"))},
         {3, QRegularExpression(QStringLiteral("^Súbor s poľom sa nenašiel, použije sa default\\.$"))},
         {3, QRegularExpression(QStringLiteral("^Súbor s poľom obsahuje len ([0-9]+) údajov\\. Zvyšné ostanú default\\.$"))},
     };
@@ -217,7 +218,9 @@ bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiStr
         }
         EXPECT_GT(match->file, lastFile) << "one message per file, in the files' order";
         lastFile = match->file;
-        EXPECT_EQ(text.contains(QStringLiteral("nenašiel")), !files[match->file].has_value());
+        // A file larger than a megabyte counts as unreadable.
+        const std::optional<AnsiString> &file = files[match->file];
+        EXPECT_EQ(text.contains(QStringLiteral("nenašiel")), !file || file->size() > MaxConfigurationBytes);
         const QRegularExpressionMatch count = match->form.match(text);
         if (match->file == 3 && count.lastCapturedIndex() == 1) {
             const int read = count.captured(1).toInt();

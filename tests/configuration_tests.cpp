@@ -1,16 +1,22 @@
 #include "core/configuration.h"
 #include "core/gamestate.h"
+#include "core/textfile.h"
 #include "doubles/recordingmessages.h"
 #include "platform/win1250.h"
 #include "support/fixtures.h"
 #include "support/workingfolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,6 +113,9 @@ TEST_F(ConfigurationTest, TimeLimitComesFromTheFirstLine)
         {"0:30:00\r\n", EncodeTime(0, 30, 0), false},
         {"0:45:00\r\nignored\r\n", EncodeTime(0, 45, 0), false},
         {"2:15\n", EncodeTime(2, 15, 0), false},
+        {" 0:30:00\t\r\n", EncodeTime(0, 30, 0), false}, // blanks and tabs around the time
+        {"\t \t2:15  \n", EncodeTime(2, 15, 0), false},
+        {"\xEF\xBB\xBF" "0:30:00\r\n", EncodeTime(0, 30, 0), false}, // a UTF-8 byte-order mark
         {"0:30:00", OneHour, true},
         {"", OneHour, true},
         {"0:30:00\x1A\n", OneHour, true}, // byte 26 ends the file before the line end
@@ -128,7 +137,7 @@ TEST_F(ConfigurationTest, TimeLimitComesFromTheFirstLine)
 // A first line that is not a time raises the conversion error with the line's text.
 TEST_F(ConfigurationTest, TimeLimitThatIsNoTimeRaisesTheConversionError)
 {
-    for (const AnsiString &line : {AnsiString("pol hodiny"), AnsiString("24:00:00"), AnsiString("0:30:00 "),
+    for (const AnsiString &line : {AnsiString("pol hodiny"), AnsiString("24:00:00"), AnsiString("0 :30:00"),
                                    win1250::fromUnicode(u"hodina čas")}) {
         SCOPED_TRACE(line.toStdString());
         folder.write("limit.txt", line + "\r\n");
@@ -161,6 +170,9 @@ TEST_F(ConfigurationTest, CodeWordsAreTakenInOrderAndCounted)
         {"Windows-1250 and case kept", joined(accented, "\r\n"), accented, {codesShort(3)}},
         {"39 characters fit", "a " + longest + " c", {"a", longest, "c"}, {codesShort(3)}},
         {"40 characters stop the reading", "a b " + longest + "x c", {"a", "b"}, {codesShort(2)}},
+        {"UTF-8", QStringLiteral("Škrečok ďateľ ø").toUtf8(), {accented[0], accented[2], "?"}, {codesShort(3)}},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + QStringLiteral("žaba").toUtf8(),
+         {win1250::fromUnicode(u"žaba")}, {codesShort(1)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,8 +202,15 @@ TEST_F(ConfigurationTest, PasswordsAreTakenInOrderAndCounted)
         {"seven words", joined(seven, "\r\n"), seven, {}},
         {"eight words on one line", joined(eight, " "), seven, {}},
         {"kept byte for byte", win1250::fromUnicode(u"Heslo Šesť"), {"Heslo", win1250::fromUnicode(u"Šesť")}, {passwordsShort(2)}},
-        {"a long administrator's password", tooLong + " b c", {}, {PasswordsEmpty}},
+        {"a long administrator's password", tooLong + " b c", {}, {passwordsShort(0)}},
+        {"only a long word", tooLong + "\r\n", {}, {passwordsShort(0)}},
         {"a long third password", "a b " + tooLong + " d", {"a", "b"}, {passwordsShort(2)}},
+        {"UTF-8 from a Linux editor", QStringLiteral("Jaskyňa\nŠesť").toUtf8(),
+         {win1250::fromUnicode(u"Jaskyňa"), win1250::fromUnicode(u"Šesť")}, {passwordsShort(2)}},
+        {"a byte-order mark", "\xEF\xBB\xBF" "tajne\r\n", {"tajne"}, {passwordsShort(1)}},
+        {"a byte-order mark before Windows-1250", "\xEF\xBB\xBF" + win1250::fromUnicode(u"Šesť"),
+         {win1250::fromUnicode(u"Šesť")}, {passwordsShort(1)}},
+        {"ASCII that is also UTF-8", "tajne", {"tajne"}, {passwordsShort(1)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,6 +244,7 @@ TEST_F(ConfigurationTest, CaveIsTakenRowByRowAndCounted)
         {"fifth value a letter", "1000 1001 1002 1003 x 1005", 4, {caveShort(4)}},
         {"a number beyond 32 bits", "1000 1001 2147483648 1003", 2, {caveShort(2)}},
         {"byte 26 ends the file", numberedCave(30) + "\x1A" + numberedCave(225), 30, {caveShort(30)}},
+        {"a byte-order mark", "\xEF\xBB\xBF" + full, 225, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,6 +268,56 @@ TEST_F(ConfigurationTest, CaveNumbersAreStoredUnchecked)
                                    caveField[0][5], caveField[0][6]}),
               (std::array<int, 7> {-1, 5, 0, 2147483647, -2147483647 - 1, 7, 123456789}));
     EXPECT_EQ(caveField[14][14], 9);
+}
+
+// Only a regular file of at most a megabyte is read: anything else counts as unreadable, with that file's own
+// message, and neither blocks nor fills the memory.
+TEST_F(ConfigurationTest, OnlyRegularFilesOfAtMostAMegabyteAreRead)
+{
+    const AnsiString fullCave = numberedCave(CaveSize * CaveSize);
+    const AnsiString megabyteCave = fullCave + AnsiString(MaxConfigurationBytes - fullCave.size(), ' ');
+    ASSERT_EQ(megabyteCave.size(), MaxConfigurationBytes);
+    readAlone("pole.txt", megabyteCave, loadCaveField);
+    EXPECT_TRUE(messages.texts.isEmpty()) << "a megabyte is still read";
+    EXPECT_EQ(caveField[14][14], 1224);
+
+    const struct {
+        const char *name;
+        void (*step)();
+        QStringList messages;
+    } files[] = {
+        {"limit.txt", loadTimeLimit, {}},
+        {"kody.txt", loadCodes, {CodesMissing}},
+        {"hesla.txt", loadPasswords, {PasswordsMissing}},
+        {"pole.txt", loadCaveField, {CaveMissing}},
+    };
+    const std::function<bool(const QString &)> specialFiles[] = {
+        [](const QString &name) { return mkfifo(QFile::encodeName(name).constData(), 0600) == 0; },
+        [](const QString &name) { return QFile::link(QStringLiteral("/dev/zero"), name); },
+        [](const QString &name) { return QDir().mkdir(name); },
+        [&](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::WriteOnly) && file.write(megabyteCave + "1") == MaxConfigurationBytes + 1;
+        },
+    };
+    for (const auto &file : files) {
+        for (std::size_t kind = 0; kind < std::size(specialFiles); ++kind) {
+            SCOPED_TRACE(file.name + std::string(" of kind ") + std::to_string(kind));
+            WorkingFolder here;
+            ASSERT_TRUE(specialFiles[kind](QString::fromLatin1(file.name)));
+            resetGameState();
+            setDefaultPasswords();
+            messages.texts.clear();
+            file.step();
+            EXPECT_EQ(messages.texts, file.messages);
+            if (file.step == loadTimeLimit) {
+                EXPECT_EQ(timeLimit, OneHour);
+            }
+            EXPECT_EQ(passwords[0], builtinAdminPassword());
+            EXPECT_EQ(codes[1], builtinCode(1));
+            EXPECT_EQ(caveField, defaultCave);
+        }
+    }
 }
 
 // With no file at all: one hour, the built-in words, and exactly three messages in the order kody, hesla, pole.

@@ -329,8 +329,44 @@ TEST(TimeOfDayTest, StrToTimeAcceptsTheFixedFormOnly)
             StrToTime(text);
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError &error) {
-            EXPECT_EQ(error.message(), "'" + text + "' is not a valid time");
+            EXPECT_EQ(error.message(), quotedText(text) + " is not a valid time");
         }
+    }
+}
+
+// A quoted text shows at most 40 characters, the cut marked, and a "?" for every control character.
+TEST(MessagesTest, QuotedTextIsShortAndPrintable)
+{
+    const QString forty(40, u'a');
+    const struct {
+        QString text;
+        QString quoted;
+    } cases[] = {
+        {"", "''"},
+        {"1:00:00", "'1:00:00'"},
+        {forty, "'" + forty + "'"},
+        {forty + "b", "'" + QString(39, u'a') + "…'"},
+        {QString(1 << 20, u'7'), "'" + QString(39, u'7') + "…'"},
+        {QString::fromLatin1("1:00\0:00\n\r\t\x1A\x7F", 13), "'1:00?:00?????" "'"},
+        {QString(QChar(0x0085)) + QChar(0x0081), "'?" "?'"},
+        {QString(38, u'x') + QStringLiteral("😀"), "'" + QString(38, u'x') + "😀'"},
+        {QString(38, u'x') + QStringLiteral("😀😀"), "'" + QString(38, u'x') + "…'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.left(50).toStdString());
+        EXPECT_EQ(quotedText(c.text), c.quoted);
+    }
+}
+
+// A time text of a megabyte is refused with a message of one short line.
+TEST(TimeOfDayTest, ConversionErrorQuotesALongTextShort)
+{
+    const QString line = QStringLiteral("1:00:00") + QString(1 << 20, u' ') + QStringLiteral("\n");
+    try {
+        StrToTime(line);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), "'1:00:00" + QString(32, u' ') + "…' is not a valid time");
     }
 }
 
@@ -372,6 +408,33 @@ TEST(Win1250Test, UnrepresentableCharactersBecomeQuestionMarks)
     }
 }
 
+namespace {
+
+// What the validator makes of a field's text with the cursor at pos.
+struct ValidatorCase
+{
+    QString input;
+    int pos;
+    QString output;
+    int newPos;
+};
+
+template<std::size_t N>
+void expectValidated(const ValidatorCase (&cases)[N])
+{
+    const Win1250Validator validator;
+    for (const ValidatorCase &c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        QString input = c.input;
+        int pos = c.pos;
+        EXPECT_EQ(validator.validate(input, pos), QValidator::Acceptable);
+        EXPECT_EQ(input, c.output);
+        EXPECT_EQ(pos, c.newPos);
+    }
+}
+
+} // namespace
+
 // A line edit with the validator turns what is typed or pasted into what Windows-1250 can hold, keeping the cursor.
 TEST(Win1250Test, ValidatorReplacesUnrepresentableInput)
 {
@@ -383,26 +446,41 @@ TEST(Win1250Test, ValidatorReplacesUnrepresentableInput)
     EXPECT_EQ(edit.text(), QStringLiteral("Štvrtí ??ž"));
     EXPECT_EQ(edit.cursorPosition(), 10);
 
-    const struct {
-        QString input;
-        int pos;
-        QString output;
-        int newPos;
-    } cases[] = {
+    const ValidatorCase cases[] = {
         {QStringLiteral("a😀b"), 4, "a?b", 3},
         {QStringLiteral("a😀b"), 1, "a?b", 1}, // the pair after the cursor does not move it
         {QStringLiteral("😀😀x"), 4, "??x", 2},
         {QStringLiteral("ďaleko"), 2, QStringLiteral("ďaleko"), 2},
     };
-    const Win1250Validator validator;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.input.toStdString());
-        QString input = c.input;
-        int pos = c.pos;
-        EXPECT_EQ(validator.validate(input, pos), QValidator::Acceptable);
-        EXPECT_EQ(input, c.output);
-        EXPECT_EQ(pos, c.newPos);
-    }
+    expectValidated(cases);
+}
+
+// A pasted text keeps its first line and loses every control character; the cursor stays behind what was kept.
+TEST(Win1250Test, ValidatorKeepsOneLineWithoutControlCharacters)
+{
+    QLineEdit edit;
+    edit.setValidator(new Win1250Validator(&edit));
+    edit.setText(QStringLiteral("Vlci"));
+    edit.setCursorPosition(2);
+    edit.insert(QStringLiteral("X\tY\r\ndruhý riadok\nTretí"));
+    EXPECT_EQ(edit.text(), QStringLiteral("VlXYci"));
+    EXPECT_EQ(edit.cursorPosition(), 4);
+
+    const ValidatorCase cases[] = {
+        {"Prvi\r\nDruhi", 11, "Prvi", 4},
+        {"Prvi\nDruhi", 11, "Prvi", 4},
+        {"\nPrvi", 5, "", 0},
+        {QStringLiteral("Prví\u2028Druhí"), 10, QStringLiteral("Prví"), 4},
+        {"ab\ncd|ef", 5, "ab|ef", 2}, // what followed the cursor was there before the paste
+        {"a\x1A" "b\tc", 5, "abc", 3},
+        {"a\x1A" "b", 1, "ab", 1},
+        {QString::fromLatin1("a\0b", 3), 3, "ab", 2},
+        {QString(QChar(0x0081)) + "x" + QChar(0x0085), 3, "x", 1},
+        {"tab\tend", 4, "tabend", 3},
+        {"A\x7F" "B", 3, "AB", 2},
+        {QStringLiteral("ž😀\x1Bx"), 4, QStringLiteral("ž?x"), 2},
+    };
+    expectValidated(cases);
 }
 
 // A text and what an operation should make of it.

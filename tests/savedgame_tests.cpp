@@ -15,6 +15,8 @@
 #include <optional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -286,6 +288,109 @@ TEST_F(SavedGameTest, LoadRefusesAFaultyFileAndChangesNothing)
         EXPECT_EQ(messages.texts, QStringList {c.message});
         expectState(before);
     }
+}
+
+// Every name a field can hold saves and loads back unchanged; a name no field can hold still saves a file
+// that loads, its line ends and byte 26 turned into "?".
+TEST_F(SavedGameTest, EveryNameSavesAFileThatLoads)
+{
+    AnsiString everyPrintable;
+    for (int byte = 32; byte < 256; ++byte) {
+        if (byte != 127)
+            everyPrintable += char(byte);
+    }
+    const struct {
+        AnsiString name;
+        AnsiString loaded;
+    } cases[] = {
+        {"", ""},
+        {"Vlci", "Vlci"},
+        {"  ", "  "},
+        {" Tretí a spol. ", " Tretí a spol. "},
+        {"-15", "-15"},
+        {"2147483648", "2147483648"},
+        {everyPrintable, everyPrintable},
+        {AnsiString(5000, 'N'), AnsiString(5000, 'N')},
+        {"Prvi\r\nDruhi", "Prvi\r?Druhi"},
+        {"Prvi\nDruhi\n", "Prvi?Druhi?"},
+        {"Ctrl\x1A" "Z", "Ctrl?Z"},
+        {"\n", "?"},
+        {"koniec\r", "koniec\r"},
+        {AnsiString("tab\tNUL\0", 8), AnsiString("tab\tNUL\0", 8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.left(40).toStdString());
+        setDistinctGame();
+        groups[2].name = c.name;
+        groups[6].name = c.name;
+        SavedState expected = currentState();
+        expected.groups[2].name = c.loaded;
+        expected.groups[6].name = c.loaded;
+        expected.startTime = EncodeTime(13, 5, 9);
+        ASSERT_TRUE(saveGame());
+        resetGameState();
+        ASSERT_TRUE(loadGame());
+        expectState(expected);
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+// Saving works through names relative to the working folder, also when the folder's own name is not UTF-8.
+TEST_F(SavedGameTest, SaveWorksInAFolderWhoseNameIsNotUtf8)
+{
+    const QByteArray oddName = QFile::encodeName(folder.path()) + "/jaskyňa-\xFF\xFE";
+    ASSERT_EQ(::mkdir(oddName.constData(), 0700), 0);
+    ASSERT_EQ(::chdir(oddName.constData()), 0);
+    setDistinctGame();
+    const bool saved = saveGame();
+    const AnsiString expected = savedGameText();
+    resetGameState();
+    const bool loaded = loadGame();
+    QFile written(QStringLiteral("data.txt"));
+    const AnsiString bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : AnsiString();
+    ::unlink("data.txt");
+    ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
+    // The temporary folder's own clean-up cannot name a folder that is not UTF-8.
+    ::rmdir(oddName.constData());
+
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(bytes, expected);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+// A successful save removes temporary files that an earlier save left behind, and nothing else.
+TEST_F(SavedGameTest, SaveRemovesLeftoverTemporaryFiles)
+{
+    const QStringList leftovers {"data.txt.Ab12Cd", "data.txt.zzzzzz", "data.txt.000000"};
+    const QStringList others {"data.txt.lock", "data.txt.bak", "data.txt.Ab12C", "data.txt.Ab12Cde", "xdata.txt.Ab12Cd",
+                              "kody.txt", "data.txt.Ab-2Cd"};
+    for (const QString &name : leftovers + others)
+        folder.write(name, "x");
+    setDistinctGame();
+    {
+        const FileSizeLimit fullDisk(100);
+        EXPECT_FALSE(saveGame());
+    }
+    for (const QString &name : leftovers)
+        EXPECT_TRUE(folder.exists(name)) << "a failed save leaves them " << name.toStdString();
+
+    ASSERT_TRUE(saveGame());
+    QStringList expected = others + QStringList {"data.txt"};
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    EXPECT_EQ(folder.read("data.txt.lock"), "x");
+}
+
+// A data.txt that is no regular file is not found, and neither blocks the load nor fills the memory.
+TEST_F(SavedGameTest, LoadReadsOnlyARegularFile)
+{
+    ASSERT_EQ(mkfifo("data.txt", 0600), 0);
+    EXPECT_FALSE(loadGame());
+    ASSERT_TRUE(QFile::remove("data.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.txt")));
+    EXPECT_FALSE(loadGame());
+    EXPECT_EQ(messages.texts, (QStringList {NotFound, NotFound}));
 }
 
 // A data.txt that is a folder cannot be opened for reading.

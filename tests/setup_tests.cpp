@@ -5,6 +5,7 @@
 #include "platform/tradiogroup.h"
 #include "platform/win1250.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -141,19 +142,52 @@ TEST_F(SetupTest, RadioGroupHidesTheGroups)
     EXPECT_EQ(control<QLineEdit>("Edit33")->text(), "Sovy");
 }
 
-// The one dialog opens with its own colour; a confirmed colour sticks, a cancel changes nothing.
-TEST_F(SetupTest, ColourDialogIsSharedByThePanels)
+// The dialog opens on the colour of the panel clicked; a confirmed colour sticks, a cancel changes nothing.
+TEST_F(SetupTest, ColourDialogOpensOnThePanelsColour)
 {
-    colors.answers = {std::nullopt, TColor(clTeal), std::nullopt};
+    colors.answers = {std::nullopt, TColor(clTeal), std::nullopt, std::nullopt};
     QTest::mouseClick(control<TPanel>("Panel4"), Qt::LeftButton);
     EXPECT_EQ(control<TPanel>("Panel4")->color(), 65280);
     QTest::mouseClick(control<TPanel>("Panel10"), Qt::LeftButton);
     EXPECT_EQ(control<TPanel>("Panel10")->color(), clTeal);
     QTest::mouseClick(control<TPanel>("Panel11"), Qt::LeftButton);
     EXPECT_EQ(control<TPanel>("Panel11")->color(), 10092542);
-    EXPECT_EQ(colors.openedWith, (QList<TColor> {clBlack, clBlack, clTeal}));
+    QTest::mouseClick(control<TPanel>("Panel10"), Qt::LeftButton);
+    EXPECT_EQ(colors.openedWith, (QList<TColor> {65280, 10092542, 10092542, clTeal}));
     startNewCave();
     EXPECT_EQ(groups[5].color, clTeal);
+}
+
+// Tab reaches each group's colour panel right after its name, and Space, Return or Enter on it opens
+// the colour dialog for that panel alone, without starting the game.
+TEST_F(SetupTest, ColourPanelsAnswerTheKeyboard)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    control<QLineEdit>("Edit32")->setFocus(Qt::OtherFocusReason);
+    const char *rows[][2] = {{"Panel4", "Edit33"}, {"Panel5", "Edit34"}, {"Panel6", "Edit35"},
+                             {"Panel7", "Edit36"}, {"Panel10", "Edit37"}};
+    for (const auto &[panel, nextName] : rows) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(panel)) << panel;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(nextName)) << nextName;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("Panel11"));
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    const TColor answers[] = {clTeal, clNavy, clAqua};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        colors.answers = {answers[i]};
+        QTest::keyClick(control<QWidget>("Panel11"), keys[i].first, keys[i].second);
+        EXPECT_EQ(control<TPanel>("Panel11")->color(), answers[i]) << i;
+    }
+    EXPECT_EQ(colors.openedWith, (QList<TColor> {10092542, clTeal, clNavy}));
+    EXPECT_EQ(control<TPanel>("Panel10")->color(), 10092542);
+    EXPECT_FALSE(gameReady);
+    EXPECT_TRUE(shown("Panel3"));
 }
 
 // Enter on the set-up screen runs the entry.

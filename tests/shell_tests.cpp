@@ -6,16 +6,21 @@
 #include "platform/timage.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
+#include "shell/folderlock.h"
 #include "shell/formfont.h"
+#include "shell/placement.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -95,6 +101,21 @@ protected:
             if (control(QString::fromLatin1(name))->isAncestorOf(field))
                 switchTo(QString::fromLatin1(name));
         }
+    }
+
+    // The password, the login's name box and every edit of the play and set-up screens.
+    QList<QWidget *> textFields() const
+    {
+        QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
+        for (int number = 1; number <= 37; ++number)
+            fields << control(QStringLiteral("Edit%1").arg(number));
+        return fields;
+    }
+
+    static QLineEdit *lineEditOf(QWidget *field)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        return edit ? edit : static_cast<QComboBox *>(field)->lineEdit();
     }
 
     static constexpr const char *Screens[] = {"Panel1", "Panel2", "Panel3", "Panel8"};
@@ -196,16 +217,41 @@ TEST_F(ShellTest, StartUpLeavesTheSetUpScreen)
     EXPECT_TRUE(canvasFont.styleStrategy() & QFont::NoAntialias);
 }
 
-// The window is centred on the screen by the size it had before the set-up screen shrank it, with
-// the halves truncated toward zero.
-TEST_F(ShellTest, WindowIsCentredBeforeItShrinks)
+// The window is placed in the free area of its screen by the size it had before the set-up screen
+// shrank it; the offscreen screen (800 × 600) is too small for it, so its corner is the area's.
+TEST_F(ShellTest, WindowIsPlacedBeforeItShrinks)
 {
     start();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect available = form->screen()->availableGeometry();
     const int menuHeight = form->height() - clientArea()->height();
     const QSize designed(TallClient.width(), TallClient.height() + menuHeight);
-    EXPECT_EQ(form->pos(),
-              QPoint((screen.width() - designed.width()) / 2, (screen.height() - designed.height()) / 2));
+    EXPECT_EQ(form->pos(), placementIn(available, designed));
+    EXPECT_TRUE(available.contains(form->pos()));
+}
+
+// A window that fits is centred in the free area, the halves truncated toward zero; one that does not
+// fit keeps its top-left corner in the area, on any screen of the desktop.
+TEST(Placement, CentresInTheFreeAreaAndKeepsTheCornerInside)
+{
+    struct Case
+    {
+        const char *what;
+        QRect available;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"full HD", {0, 0, 1920, 1080}, {800, 670}, {560, 205}},
+        {"a panel at the top", {0, 32, 1920, 1048}, {800, 670}, {560, 221}},
+        {"a dock at the left", {64, 0, 1856, 1080}, {800, 670}, {592, 205}},
+        {"odd halves", {0, 0, 1366, 768}, {801, 671}, {282, 48}},
+        {"second screen", {1920, 0, 1280, 1024}, {800, 670}, {2160, 177}},
+        {"too tall: full HD at scale 2", {0, 0, 960, 540}, {800, 670}, {80, 0}},
+        {"too tall under a panel", {0, 27, 960, 513}, {800, 670}, {80, 27}},
+        {"too wide and too tall", {10, 20, 640, 480}, {800, 670}, {10, 20}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(placementIn(c.available, c.frame), c.expected) << c.what;
 }
 
 // The client area just encloses the visible controls, 792 × 477 with the set-up or entrance screen
@@ -339,17 +385,27 @@ TEST_F(ShellTest, SecretFieldsShowStars)
 TEST_F(ShellTest, TypedTextKeepsToTheCodePage)
 {
     start();
-    QList<QWidget *> fields {control("MaskE1"), control("ComboBox1")};
-    for (int number = 1; number <= 37; ++number)
-        fields << control(QStringLiteral("Edit%1").arg(number));
-    for (QWidget *field : fields) {
-        QLineEdit *edit = qobject_cast<QLineEdit *>(field);
-        if (!edit)
-            edit = static_cast<QComboBox *>(field)->lineEdit();
+    for (QWidget *field : textFields()) {
+        QLineEdit *edit = lineEditOf(field);
         edit->clear();
         switchToScreenOf(field);
         typeText(field, QStringLiteral("Žľ€中ô"));
         EXPECT_EQ(edit->text(), QStringLiteral("Žľ€?ô")) << field->objectName().toStdString();
+    }
+}
+
+// A text pasted into any field, the login's name box included, keeps its first line and no control character.
+TEST_F(ShellTest, PastedTextKeepsItsFirstLine)
+{
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Vl\tci\x1A\r\n2. riadok\r\n"));
+    for (QWidget *field : textFields()) {
+        QLineEdit *edit = lineEditOf(field);
+        edit->setText(QStringLiteral("ab"));
+        edit->setCursorPosition(1);
+        switchToScreenOf(field);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("aVlcib")) << field->objectName().toStdString();
     }
 }
 
@@ -388,8 +444,8 @@ TEST_F(ShellTest, ClosingSavesAndScolds)
     }
 }
 
-// The menu's only item opens the about box and holds the main window until the box is closed, as
-// often as it is opened; the box is a fixed 273 × 154 dialog.
+// The menu's only item opens the about box and holds the main window until the box is closed, by
+// its close button or by Escape, as often as it is opened; the box is a fixed 273 × 154 dialog.
 TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
 {
     start();
@@ -401,13 +457,18 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     QAction *menuItem = form->menuBar()->actions().first();
     EXPECT_EQ(menuItem->objectName(), "Oprograme1");
     EXPECT_EQ(form->menuBar()->actions()[1]->menu()->objectName(), "Hra1");
-    for (int round = 1; round <= 2; ++round) {
+    const std::pair<const char *, std::function<void()>> closings[] = {
+        {"close button", [&] { EXPECT_TRUE(about.close()); }},
+        {"Escape", [&] { QTest::keyClick(&about, Qt::Key_Escape); }},
+        {"close button again", [&] { EXPECT_TRUE(about.close()); }},
+    };
+    for (const auto &[how, closeBox] : closings) {
         menuItem->trigger();
-        EXPECT_FALSE(form->isEnabled()) << round;
-        EXPECT_TRUE(about.isVisible()) << round;
-        EXPECT_TRUE(about.close()) << round;
-        EXPECT_TRUE(form->isEnabled()) << round;
-        EXPECT_FALSE(about.isVisible()) << round;
+        EXPECT_FALSE(form->isEnabled()) << how;
+        EXPECT_TRUE(about.isVisible()) << how;
+        closeBox();
+        EXPECT_TRUE(form->isEnabled()) << how;
+        EXPECT_FALSE(about.isVisible()) << how;
     }
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Kavernik - O programe"));
     EXPECT_EQ(about.minimumSize(), QSize(273, 154));
@@ -415,3 +476,58 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
 }
 
 } // namespace
+
+// One copy plays per folder: a second one is refused with one sentence for as long as the first runs,
+// however long that is, and may play once the first has ended.
+TEST(FolderLockTest, OneCopyPlaysPerFolder)
+{
+    const WorkingFolder folder;
+    RecordingMessages messages;
+    {
+        FolderLock first;
+        ASSERT_TRUE(first.acquire());
+        ASSERT_TRUE(folder.exists("data.txt.lock"));
+        FolderLock second;
+        EXPECT_FALSE(second.acquire());
+
+        QFile lockFile(QStringLiteral("data.txt.lock"));
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+        lockFile.close();
+        FolderLock third;
+        EXPECT_FALSE(third.acquire()) << "a game of three hours still holds its folder";
+    }
+    EXPECT_EQ(messages.texts, QStringList(2, QStringLiteral("V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.")));
+    EXPECT_FALSE(folder.exists("data.txt")) << "the refused copies wrote nothing";
+
+    messages.texts.clear();
+    FolderLock afterTheFirst;
+    EXPECT_TRUE(afterTheFirst.acquire());
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// The lock left behind by a copy that was killed is taken over without a word.
+TEST(FolderLockTest, LockOfAKilledCopyIsTakenOver)
+{
+    const WorkingFolder folder;
+    RecordingMessages messages;
+    QProcess killedCopy;
+    killedCopy.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(killedCopy.waitForStarted());
+    const qint64 killedId = killedCopy.processId();
+    killedCopy.kill();
+    killedCopy.waitForFinished();
+
+    AnsiString lockText;
+    {
+        QLockFile own(QStringLiteral("data.txt.lock"));
+        ASSERT_TRUE(own.tryLock(0));
+        lockText = folder.read("data.txt.lock");
+    }
+    // The lock as that copy would have left it: its process number on the first line.
+    folder.write("data.txt.lock", AnsiString::number(killedId) + lockText.mid(lockText.indexOf('\n')));
+
+    FolderLock next;
+    EXPECT_TRUE(next.acquire());
+    EXPECT_TRUE(messages.texts.isEmpty());
+}

@@ -1,0 +1,109 @@
+#include "doubles/recordingmessages.h"
+#include "support/workingfolder.h"
+
+#include "core/builtinwords.h"
+#include "core/gamestate.h"
+#include "platform/win1250.h"
+#include "shell/Unit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+const QString ExamplesFolder = QStringLiteral(KAVERNIK_SOURCE "/examples/");
+const QStringList ExampleFiles = {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"};
+
+// The numbered rows "| n | `word` |" of the list, in their order.
+QStringList wordsOfRows(const QString &text, const QString &heading)
+{
+    const QString table = text.section(heading, 1, 1).section(QStringLiteral("\n\n"), 0, 0);
+    QStringList words;
+    static const QRegularExpression row(QStringLiteral("^\\| (\\d+) \\| `([^`]+)` \\|$"),
+                                        QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : row.globalMatch(table)) {
+        EXPECT_EQ(match.captured(1).toInt(), words.size() + 1) << match.captured(0).toStdString();
+        words << match.captured(2);
+    }
+    return words;
+}
+
+QStringList listed(const char *const *words, std::size_t count)
+{
+    QStringList list;
+    for (std::size_t i = 0; i < count; ++i)
+        list << QString::fromLatin1(words[i]);
+    return list;
+}
+
+} // namespace
+
+// The organisers' list made by the build holds exactly the words the game falls back on, numbered.
+TEST(Documentation, BuiltInWordsListIsTheGamesOwn)
+{
+    const QString list = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_BUILTIN_WORDS_LIST)));
+    EXPECT_TRUE(list.contains(QStringLiteral("`%1`").arg(QLatin1String(builtin::adminPassword))));
+    EXPECT_EQ(wordsOfRows(list, QStringLiteral("| group | password |")),
+              listed(builtin::groupPasswords, std::size(builtin::groupPasswords)));
+    EXPECT_EQ(wordsOfRows(list, QStringLiteral("| code | word |")),
+              listed(builtin::codeWords, std::size(builtin::codeWords)));
+}
+
+// The README's first screen, before its first section, gives the standard administrator's password
+// and says where the list of the other built-in words lies, in the build and in the package.
+TEST(Documentation, ReadmeFirstScreenTellsHowToLogIn)
+{
+    const QString readme = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_SOURCE "/README.md")));
+    const QString firstScreen = readme.section(QStringLiteral("\n## "), 0, 0);
+    EXPECT_LE(firstScreen.count(u'\n'), 45);
+    EXPECT_TRUE(firstScreen.contains(QStringLiteral("`" KAVERNIK_STANDARD_ADMIN_PASSWORD "`")));
+    EXPECT_TRUE(firstScreen.contains(QStringLiteral("built-in-words.md")));
+    EXPECT_TRUE(firstScreen.contains(QStringLiteral("/usr/share/doc/kavernik/built-in-words.md")));
+}
+
+// The example files are Windows-1250 text with CR LF line ends, accents included.
+TEST(Documentation, ExamplesAreWindows1250WithCrLf)
+{
+    for (const QString &name : ExampleFiles) {
+        const QByteArray bytes = contents(ExamplesFolder + name);
+        ASSERT_TRUE(bytes.endsWith("\r\n")) << name.toStdString();
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+        EXPECT_EQ(win1250::fromUnicode(win1250::toUnicode(bytes)), bytes) << name.toStdString();
+    }
+    const QByteArray codes = contents(ExamplesFolder + QStringLiteral("kody.txt"));
+    EXPECT_TRUE(win1250::toUnicode(codes).contains(QStringLiteral("ľadovec"))); // 0xBE, not UTF-8
+}
+
+// A game started beside the examples reads all four without a message: their limit, thirty codes,
+// seven passwords and 225 rooms.
+TEST(Documentation, ExamplesAreReadWhole)
+{
+    resetGameState();
+    WorkingFolder folder;
+    for (const QString &name : ExampleFiles)
+        folder.write(name, contents(ExamplesFolder + name));
+    RecordingMessages messages;
+    {
+        TForm1 form;
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(timeLimit, 1.5 * OneHour);
+        EXPECT_EQ(win1250::toUnicode(codes[1]), QStringLiteral("ľadovec"));
+        EXPECT_EQ(win1250::toUnicode(codes[CodeCount]), QStringLiteral("krtko"));
+        EXPECT_EQ(win1250::toUnicode(passwords[0]), QStringLiteral("Vedúci2025"));
+        EXPECT_EQ(win1250::toUnicode(passwords[GroupCount]), QStringLiteral("orly"));
+        EXPECT_EQ(caveField[7][7], 0);
+        const QByteArray lastRoom = contents(ExamplesFolder + QStringLiteral("pole.txt")).trimmed().split(' ').last();
+        EXPECT_EQ(caveField[CaveSize - 1][CaveSize - 1], lastRoom.toInt());
+    }
+    resetGameState();
+}
