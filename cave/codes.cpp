@@ -5,6 +5,7 @@
 #include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "shell/formfont.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,9 @@ void TForm1::Button2Click()
     }
     saveGame();
     ProgressBar1->setVisible(false);
+    // The plain arrow keys step at once; Enter still charges.
+    if (Panel2->isVisible())
+        Button2->setFocus(Qt::OtherFocusReason);
 }
 
 // Redeems or counts one field; false when the visit ended while its message was open, so the
@@ -37,7 +41,7 @@ bool TForm1::chargeField(int code)
     case ChargeResult::redeemed:
         markRedeemed(code);
         recordCharge(groups[group], code, result);
-        LabelBenzin->setText(QString::number(groups[group].light));
+        showLight(groups[group]);
         return true;
     case ChargeResult::wrong:
         ShowMessage(sentence::WrongCode.arg(code));
@@ -56,7 +60,7 @@ namespace {
 void setNumberText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->resize(label->sizeHint().width(), label->height());
+    fitWidthToText(label);
 }
 
 } // namespace

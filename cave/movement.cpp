@@ -5,6 +5,7 @@
 #include "core/sentences.h"
 #include "entrance/treasurechart.h"
 #include "platform/messages.h"
+#include "shell/formfont.h"
 
 #include <QLabel>
 
@@ -54,5 +55,12 @@ void TForm1::stepTo(Direction direction, const QString &edgeMessage)
 void TForm1::showLightAndTreasure(const Group &group)
 {
     LabelPeniaze->setText(treasureText(group.treasure));
+    fitWidthToText(LabelPeniaze);
+    showLight(group);
+}
+
+void TForm1::showLight(const Group &group)
+{
     LabelBenzin->setText(QString::number(group.light));
+    fitWidthToText(LabelBenzin);
 }

@@ -3,6 +3,7 @@
 #include "cave/caveview.h"
 #include "core/sentences.h"
 #include "shell/Unit1.h"
+#include "shell/formfont.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,8 +71,10 @@ void drawCodeTable(TCanvas &table, const Groups &groups)
 
 void TForm1::fillOverview()
 {
-    for (int group = 1; group <= GroupCount; ++group)
+    for (int group = 1; group <= GroupCount; ++group) {
         overviewLightLabels[group]->setText(QString::number(groups[group].light));
+        fitWidthToText(overviewLightLabels[group]);
+    }
     drawCodeTable(Image4->canvas(), groups);
 }
 

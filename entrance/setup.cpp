@@ -5,6 +5,7 @@
 #include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "shell/formfont.h"
 
 void TForm1::Button3Click()
 {
@@ -45,6 +46,7 @@ void TForm1::startGame()
         const QString name = win1250::toUnicode(groups[g].name);
         chartNameLabels[g]->setText(name);
         overviewNameLabels[g]->setText(name + u':');
+        fitWidthToText(overviewNameLabels[g]);
         loginNames += '\n' + groups[g].name;
     }
     // The list replaces the items only; what is typed in the name field stays.

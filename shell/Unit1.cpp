@@ -3,12 +3,14 @@
 #include "core/configuration.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
+#include "entrance/namefield.h"
 #include "organiser/organisermenu.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
+#include "shell/arrowkeys.h"
 #include "shell/autosize.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
@@ -50,6 +52,8 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , Timer1(this)
 {
+    // Before the controls exist: a control with a style sheet keeps the font it was made with.
+    setFont(formFont(11));
     setupUi(this);
     collectNumberedControls();
     dressControls();
@@ -97,7 +101,9 @@ void TForm1::dressControls()
     clientArea->setPalette(background);
     clientArea->setAutoFillBackground(true);
 
-    setFont(formFont(11));
+    // Names are the groups' own words: no label reads them as markup.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     for (int group = 1; group <= GroupCount; ++group)
         chartNameLabels[group]->setFont(formFont(9));
     Label37->setFont(formFont(13, true, QStringLiteral("MS Sans Serif")));
@@ -124,6 +130,8 @@ void TForm1::dressControls()
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
     setDefaultButton(Panel2, Button2);
+    makeNameField(ComboBox1, Button1);
+    bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
     // The clock sleeps until the moment its caption or a verdict changes, so it must wake on time.

@@ -67,6 +67,7 @@ private:
     void BitBtnDownClick();
     void stepTo(Direction direction, const QString &edgeMessage);
     void showLightAndTreasure(const Group &group);
+    void showLight(const Group &group);
     void Timer1Timer();
     void Button4Click();
     void sendOut(ClockVerdict verdict);

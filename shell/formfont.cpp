@@ -26,3 +26,12 @@ void fitTextToWidth(QLabel *label)
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
 }
+
+void fitWidthToText(QLabel *label)
+{
+    const QRect place = label->geometry();
+    // The text's advance: its last glyph's ink ends within it, where the size hint rounds up.
+    const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const int left = (label->alignment() & Qt::AlignRight) ? place.right() + 1 - width : place.left();
+    label->setGeometry(left, place.top(), width, place.height());
+}

@@ -15,3 +15,7 @@ QFont formFont(int pixelSize, bool bold = false, const QString &designed = QStri
 // For a label whose designed face is narrower than its substitute: the font shrinks, a pixel at
 // a time, until the text fits the label's fixed width.
 void fitTextToWidth(QLabel *label);
+
+// For a label whose text changes with the game: the label takes its text's width, keeping the
+// edge its alignment holds to (the right one for right-aligned labels, else the left one).
+void fitWidthToText(QLabel *label);

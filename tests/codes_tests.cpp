@@ -4,6 +4,7 @@
 #include "platform/win1250.h"
 
 #include <QProgressBar>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -122,6 +123,24 @@ TEST_F(CodesTest, VisitEndingDuringTheMessageStopsThePass)
     EXPECT_EQ(groups[0].light, 0);
     EXPECT_FALSE(control<QProgressBar>("ProgressBar1")->isVisible());
     EXPECT_EQ(folder.read(SavedGameFile), savedGameText());
+}
+
+// When a pass ends the focus is off the code fields, on the charge button, so that a plain arrow
+// key steps at once and Enter charges again; a wrong word's message changes nothing in that.
+TEST_F(CodesTest, FocusLeavesTheCodeFieldsAfterAPass)
+{
+    const std::pair<int, QString> passes[] = {{2, code(2)}, {3, QStringLiteral("zle")}};
+    for (const auto &[field, typed] : passes) {
+        type(edit(field), typed);
+        control<QWidget>(edit(field))->setFocus();
+        pressEnter(edit(field));
+        EXPECT_EQ(form->focusWidget(), control<QWidget>("Button2")) << field;
+    }
+    EXPECT_EQ(groups[1].light, 1);
+    groups[1].column = 3;
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(groups[1].column, 4);
+    EXPECT_EQ(groups[1].light, 0);
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "core/savedgame.h"
 #include "platform/win1250.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QtTest/QTest>
+
+#include <functional>
 
 namespace {
 
@@ -140,6 +145,138 @@ TEST_F(LoginTest, EnterLogsIn)
     type("MaskE1", groupPassword(3));
     pressEnter("MaskE1");
     EXPECT_EQ(currentGroup, 3);
+}
+
+// Groups whose names differ in case or in an ending, to be typed into the name field key by key.
+class NameFieldTest : public FormDriver
+{
+protected:
+    void SetUp() override
+    {
+        FormDriver::SetUp();
+        type("Edit32", "Vlci 2");
+        type("Edit33", "Vlci");
+        clock.set(EncodeTime(10, 0, 0));
+        startNewCave();
+        messages.texts.clear();
+        // The completer keeps its list open only while the field has the keyboard.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QComboBox *field() const { return control<QComboBox>("ComboBox1"); }
+    QLineEdit *line() const { return field()->lineEdit(); }
+    // Whether the completer's list of names is open; an inline completer has none.
+    bool offering() const
+    {
+        const QCompleter *completer = field()->completer();
+        return completer->completionMode() != QCompleter::InlineCompletion && completer->popup()->isVisible();
+    }
+
+    // Through the window, as from a keyboard: the key reaches whatever holds it, an open list too.
+    void key(Qt::Key key) const { QTest::keyClick(form->windowHandle(), key); }
+
+    void typeName(const QString &name) const
+    {
+        line()->clear();
+        field()->setFocus();
+        for (const QChar c : name)
+            QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void typePassword(int group) { type("MaskE1", groupPassword(group)); }
+};
+
+// Enter runs the login with exactly what was typed: no other case, no longer name put in its place.
+TEST_F(NameFieldTest, TypedNameIsTheNameLoggedIn)
+{
+    const struct {
+        const char *typed;
+        int passwordOf;
+        int entered;
+        const char *message;
+    } cases[] = {
+        {"ADMIN", 0, 0, "Nesprávny názov skupiny!"},
+        {"vlci", 2, 0, "Nesprávny názov skupiny!"},
+        {"VLCI 2", 1, 0, "Nesprávny názov skupiny!"},
+        {"Vlci", 2, 2, nullptr},
+        {"Vlci 2", 1, 1, nullptr},
+    };
+    for (const auto &c : cases) {
+        messages.texts.clear();
+        typePassword(c.passwordOf);
+        typeName(QString::fromUtf8(c.typed));
+        EXPECT_EQ(line()->text(), QString::fromUtf8(c.typed)) << c.typed << ": the field changed while typing";
+        key(Qt::Key_Return);
+        EXPECT_EQ(field()->currentText(), QString::fromUtf8(c.typed)) << c.typed;
+        EXPECT_EQ(currentGroup, c.entered) << c.typed;
+        const QStringList said = c.message ? QStringList {QString::fromUtf8(c.message)} : QStringList {};
+        EXPECT_EQ(messages.texts, said) << c.typed;
+        if (currentGroup != 0)
+            click("Button4");
+    }
+}
+
+// Completion offers the names that begin with what was typed, case for case, in a list beside
+// the field, and leaves the field as typed.
+TEST_F(NameFieldTest, CompletionOffersWithoutInserting)
+{
+    typeName("Vl");
+    EXPECT_EQ(line()->text(), "Vl");
+    EXPECT_FALSE(line()->hasSelectedText());
+    ASSERT_TRUE(offering());
+    const QAbstractItemModel *offers = field()->completer()->completionModel();
+    QStringList names;
+    for (int row = 0; row < offers->rowCount(); ++row)
+        names << offers->index(row, 0).data().toString();
+    EXPECT_EQ(names, QStringList({"Vlci 2", "Vlci"}));
+
+    typeName("vl");
+    EXPECT_FALSE(offering()) << "no name begins with a small v";
+    EXPECT_EQ(line()->text(), "vl");
+}
+
+// The first Enter logs in, also with part of the name selected or with a list open; from a list
+// it takes the item walked to, and with none walked to the name as typed.
+TEST_F(NameFieldTest, FirstEnterLogsIn)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> prepare;
+        bool listOpen;
+        int passwordOf;
+        const char *loggedIn;
+    };
+    const Case cases[] = {
+        {"part selected", [&] { typeName("Vlci"); line()->setSelection(1, 2); }, true, 2, "Vlci"},
+        {"offers open", [&] { typeName("Vlc"); }, true, 2, nullptr},
+        {"offers open, name complete", [&] { typeName("Vlci"); }, true, 2, "Vlci"},
+        {"an offer walked to", [&] { typeName("Vl"); key(Qt::Key_Down); }, true, 1, "Vlci 2"},
+        {"no offer", [&] { typeName("vlci"); }, false, 2, nullptr},
+        {"the list open at an item", [&] {
+             typeName("x");
+             field()->showPopup();
+             field()->view()->setCurrentIndex(field()->model()->index(2, 0));
+         }, true, 2, "Vlci"},
+    };
+    for (const Case &c : cases) {
+        messages.texts.clear();
+        typePassword(c.passwordOf);
+        c.prepare();
+        EXPECT_EQ(offering() || field()->view()->isVisible(), c.listOpen) << c.what;
+        key(Qt::Key_Return);
+        if (c.loggedIn) {
+            EXPECT_EQ(win1250::toUnicode(groups[currentGroup].name), QString::fromUtf8(c.loggedIn)) << c.what;
+            EXPECT_TRUE(messages.texts.isEmpty()) << c.what;
+        } else {
+            EXPECT_EQ(messages.texts, QStringList {"Nesprávny názov skupiny!"}) << c.what;
+        }
+        EXPECT_FALSE(offering()) << c.what;
+        EXPECT_FALSE(field()->view()->isVisible()) << c.what;
+        if (currentGroup != 0)
+            click("Button4");
+    }
 }
 
 } // namespace

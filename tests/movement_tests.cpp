@@ -2,6 +2,8 @@
 
 #include "core/savedgame.h"
 
+#include <QtTest/QTest>
+
 namespace {
 
 class MovementTest : public GroupInside
@@ -96,6 +98,84 @@ TEST_F(MovementTest, NegativeLightDoesNotBlock)
     click("BitBtnUp");
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(groups[1].light, -3);
+}
+
+// Sends an arrow key to the window with the focus on one control, as a keyboard does.
+class ArrowKeyTest : public MovementTest
+{
+protected:
+    void press(const char *focused, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        control<QWidget>(focused)->setFocus();
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
+};
+
+// An arrow key steps like its button wherever the focus is but in a code field; Ctrl with an
+// arrow steps from anywhere, a code field included; Shift and Alt with an arrow never step.
+TEST_F(ArrowKeyTest, ArrowsStepLikeTheirButtons)
+{
+    const struct {
+        const char *focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int dColumn, dRow;
+    } cases[] = {
+        {"Button2", Qt::Key_Right, Qt::NoModifier, 1, 0},
+        {"Button4", Qt::Key_Left, Qt::NoModifier, -1, 0},
+        {"BitBtnUp", Qt::Key_Down, Qt::NoModifier, 0, 1},
+        {"BitBtnLeft", Qt::Key_Up, Qt::NoModifier, 0, -1},
+        {"Button2", Qt::Key_Up, Qt::KeypadModifier, 0, -1},
+        {"Button2", Qt::Key_Left, Qt::ControlModifier, -1, 0},
+        {"Edit5", Qt::Key_Right, Qt::ControlModifier, 1, 0},
+        {"Edit30", Qt::Key_Down, Qt::ControlModifier | Qt::KeypadModifier, 0, 1},
+        {"Edit5", Qt::Key_Right, Qt::NoModifier, 0, 0},
+        {"Edit5", Qt::Key_Left, Qt::NoModifier, 0, 0},
+        {"Edit12", Qt::Key_Up, Qt::NoModifier, 0, 0},
+        {"Edit12", Qt::Key_Down, Qt::NoModifier, 0, 0},
+        {"Button2", Qt::Key_Right, Qt::ShiftModifier, 0, 0},
+        {"Button2", Qt::Key_Right, Qt::AltModifier, 0, 0},
+    };
+    for (const auto &c : cases) {
+        placeGroup(1, 3, 3);
+        groups[1].light = 5;
+        press(c.focused, c.key, c.modifiers);
+        EXPECT_EQ(groups[1].column, 3 + c.dColumn) << c.focused << " " << c.key;
+        EXPECT_EQ(groups[1].row, 3 + c.dRow) << c.focused << " " << c.key;
+        EXPECT_EQ(groups[1].light, c.dColumn || c.dRow ? 4 : 5) << c.focused << " " << c.key;
+    }
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// An arrow key runs its button's own handler: the same message at the edge, the same save.
+TEST_F(ArrowKeyTest, ArrowsSayWhatTheirButtonsSay)
+{
+    const struct {
+        int column, row;
+        Qt::Key key;
+        const char *message;
+    } cases[] = {
+        {0, 5, Qt::Key_Left, "Nemôžeš ísť mimo jaskyňu!"},
+        {14, 5, Qt::Key_Right, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 0, Qt::Key_Up, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 14, Qt::Key_Down, "Nemôžeš ísť mimo jaskuňu!"},
+    };
+    groups[1].light = 3;
+    for (const auto &c : cases) {
+        messages.texts.clear();
+        placeGroup(1, c.column, c.row);
+        press("Button2", c.key);
+        EXPECT_EQ(messages.texts, QStringList {QString::fromUtf8(c.message)}) << c.key;
+    }
+    EXPECT_FALSE(folder.exists(SavedGameFile));
+    groups[1].light = 0;
+    press("Edit1", Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("Nemáš svetlo, musíš získať kódy!"));
+
+    groups[1].light = 1;
+    press("BitBtnDown", Qt::Key_Right);
+    EXPECT_EQ(folder.read(SavedGameFile), savedGameText());
+    EXPECT_EQ(text("LabelBenzin"), "0");
 }
 
 } // namespace

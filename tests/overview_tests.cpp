@@ -7,6 +7,8 @@
 #include "support/pixels.h"
 
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
@@ -342,6 +344,70 @@ TEST_F(OverviewOnTheWindow, AdministratorSeesLightAndCodesThenGoesBack)
     EXPECT_TRUE(control<QLineEdit>("MaskE1")->text().isEmpty());
     EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("admin"));
     EXPECT_EQ(captionBase, AnsiString("Kavernik: Vchod do jaskyne"));
+}
+
+// The window after a new cave whose groups bear a name in markup and a long name.
+class NamesOnTheWindow : public FormDriver
+{
+protected:
+    void SetUp() override
+    {
+        FormDriver::SetUp();
+        type("Edit32", Markup);
+        type("Edit33", Long);
+        startNewCave();
+    }
+
+    // The label is wide enough for its text as plain characters.
+    void expectWhole(const char *name) const
+    {
+        const QLabel *label = control<QLabel>(name);
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()))
+            << name << ": " << label->text().toStdString();
+    }
+
+    const QString Markup = QStringLiteral("<b>Prví</b>");
+    const QString Long = QStringLiteral("Strieborné líšky");
+};
+
+// No label reads a name as markup: the chart and the overview show its angle brackets.
+TEST_F(NamesOnTheWindow, NamesShowAsPlainText)
+{
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    const QLabel *chartName = control<QLabel>("Label33");
+    EXPECT_EQ(chartName->text(), Markup);
+    EXPECT_GE(chartName->sizeHint().width(), QFontMetrics(chartName->font()).horizontalAdvance(Markup));
+    EXPECT_EQ(text("Label46"), Markup + u':');
+    expectWhole("Label46");
+}
+
+// The overview's names keep their right edge at 644 and grow to the left, its lights and the play
+// screen's light and treasure grow to the right, each to show its whole text beside its neighbours
+// in the form's 11 pixels.
+TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
+{
+    groups[2].light = 1234;
+    groups[2].treasure = 1234;
+    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    for (const char *name : {"Label46", "Label47", "Label48", "Label49", "Label63", "Label64"}) {
+        expectWhole(name);
+        const QRect place = control<QLabel>(name)->geometry();
+        EXPECT_EQ(place.x() + place.width(), 644) << name;
+        EXPECT_FALSE(place.intersects(control<QWidget>("Image4")->geometry())) << name;
+    }
+    EXPECT_EQ(text("Label47"), QStringLiteral("Strieborné líšky:"));
+    expectWhole("Label51");
+
+    click("Button5");
+    loginGroup(2);
+    EXPECT_EQ(text("LabelPeniaze"), QStringLiteral("1234 €"));
+    for (const char *name : {"LabelPeniaze", "LabelBenzin"}) {
+        expectWhole(name);
+        EXPECT_EQ(control<QLabel>(name)->x(), 669) << name;
+        EXPECT_FALSE(control<QLabel>(name)->geometry().intersects(control<QWidget>("BitBtnUp")->geometry())) << name;
+        EXPECT_EQ(QFontInfo(control<QLabel>(name)->font()).pixelSize(), 11) << name;
+    }
 }
 
 } // namespace

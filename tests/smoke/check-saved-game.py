@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks the saved games of the played smoke game: group 1 redeemed code 1 for one unit of light
-(the first file) and then spent it on one step to the right (the second file), taking the treasure
-that pole.txt put in that room."""
+"""Checks the saved games of the played smoke game: group 1 redeemed codes 1 to 3 for three units
+of light (the first file), then spent one on each step that follows, given as direction:file, each
+taking the treasure that pole.txt put in the room entered."""
 import sys
 
 LINES = 442
 CAVE = 15
 GROUP_1 = 225  # index of the first line of group 1's block
+CODES_REDEEMED = 3
+MOVES = {"left": (-1, 0), "right": (1, 0), "up": (0, -1), "down": (0, 1)}
 
 
 def rooms_by_row(pole):
@@ -35,20 +37,28 @@ def expect(what, actual, expected):
         sys.exit(f"{what}: {actual}, expected {expected}")
 
 
-def main(pole, charged_path, stepped_path):
-    charged = group_1(saved_lines(charged_path))
-    stepped_lines = saved_lines(stepped_path)
-    stepped = group_1(stepped_lines)
-    expect("light after the code word", charged["light"], 1)
-    expect("codes after the code word", charged["codeUsed"], [-1] + [0] * 29)
-    expect("light after the step", stepped["light"], 0)
-    expect("codes after the step", stepped["codeUsed"], charged["codeUsed"])
-    expect("column after the step", stepped["column"], charged["column"] + 1)
-    expect("row after the step", stepped["row"], charged["row"])
-    column, row = stepped["column"], stepped["row"]
-    expect("treasure after the step", stepped["treasure"],
-           charged["treasure"] + rooms_by_row(pole)[row][column])
-    expect("the room left behind", int(stepped_lines[CAVE * column + row]), 0)
+def check_step(rooms, before, direction, path):
+    lines = saved_lines(path)
+    after = group_1(lines)
+    d_column, d_row = MOVES[direction]
+    expect(f"light after the step {direction}", after["light"], before["light"] - 1)
+    expect(f"codes after the step {direction}", after["codeUsed"], before["codeUsed"])
+    expect(f"column after the step {direction}", after["column"], before["column"] + d_column)
+    expect(f"row after the step {direction}", after["row"], before["row"] + d_row)
+    column, row = after["column"], after["row"]
+    expect(f"treasure after the step {direction}", after["treasure"], before["treasure"] + rooms[row][column])
+    expect(f"the room entered by the step {direction}", int(lines[CAVE * column + row]), 0)
+    return after
+
+
+def main(pole, charged_path, *steps):
+    rooms = rooms_by_row(pole)
+    group = group_1(saved_lines(charged_path))
+    expect("light after the code words", group["light"], CODES_REDEEMED)
+    expect("codes after the code words", group["codeUsed"], [-1] * CODES_REDEEMED + [0] * (30 - CODES_REDEEMED))
+    for step in steps:
+        direction, path = step.split(":", 1)
+        group = check_step(rooms, group, direction, path)
 
 
 if __name__ == "__main__":

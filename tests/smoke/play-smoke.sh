@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays a short game in the real program through X input events, as a user at the keyboard and
-# mouse would: the set-up, a group's login, one code word, one step to the right, leaving the
-# cave and closing the window; then checks what data.txt holds.
+# mouse would: the set-up, a group's login, three code words, a step to the right with the arrow
+# key, one down with the mouse and one to the left with Ctrl and the arrow key from a code field,
+# leaving the cave and closing the window; then checks what data.txt held after each of them.
 set -euo pipefail
 
 program=$1
@@ -14,7 +15,6 @@ source "$here/smoke-helpers.sh"
 admin_password=spravca
 group_name='Prví'
 group_password=heslo1
-first_code=kod1
 # Client-area heights of the entrance and the play screen; the menu bar makes up the rest.
 entrance_height=477
 play_height=619
@@ -45,10 +45,21 @@ window_height() {
     xwininfo -id "$window" | awk '/Height:/ { print $2 }'
 }
 
+# Waits up to ten seconds for the window to be $1 pixels high: the new caption and the new size
+# are separate updates of the X window, and either may arrive first.
+expect_height() {
+    for _ in $(seq 100); do
+        [ "$(window_height)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: $(window_height) pixels high, not $1"
+}
+
 # The middle of each control used, in the client area: its screen's place plus its own place plus
 # half its size, as the form lays them out.
 declare -A middle=(
-    [Edit31]='288 322' [ComboBox1]='128 122' [Edit1]='46 499' [BitBtnRight]='762 541' [Button4]='656 592'
+    [Edit31]='288 322' [ComboBox1]='128 122' [Edit1]='46 499' [Edit2]='46 531' [Edit3]='46 563'
+    [Edit4]='46 595' [BitBtnDown]='728 575' [Button4]='656 592'
 )
 
 click_on() {
@@ -88,23 +99,39 @@ xdotool key Tab
 xdotool type --delay 10 "$group_password"
 xdotool key Return
 wait_for_caption "^Kavernik: skupina $group_name \\["
-[ "$(window_height)" = $(( menu_height + play_height )) ] || fail "the play screen does not fit the window"
+expect_height $(( menu_height + play_height )) "the play screen does not fit the window"
 
-# The first code word; Enter presses "Nabiť batérie", which saves the game.
-click_on Edit1
-xdotool type --delay 10 "$first_code"
+# Three code words; Enter presses "Nabiť batérie", which saves the game.
+for code in 1 2 3; do
+    click_on "Edit$code"
+    xdotool type --delay 10 "kod$code"
+done
 xdotool key Return
 wait_for_save /dev/null
 cp data.txt charged.txt
 
-# One step to the right, which saves again; then "Zhasnúť".
-click_on BitBtnRight
+# After the charge the plain arrow key steps at once; each step saves again.
+xdotool key Right
 wait_for_save charged.txt
+cp data.txt right.txt
+click_on BitBtnDown
+wait_for_save right.txt
+cp data.txt down.txt
+# From a code field only Ctrl with the arrow steps.
+click_on Edit4
+xdotool key Left
+sleep 0.5
+cmp -s data.txt down.txt || fail "a plain arrow key in a code field moved the group"
+xdotool key ctrl+Left
+wait_for_save down.txt
+cp data.txt left.txt
+
 click_on Button4
 wait_for_caption '^Kavernik: Vchod do jaskyne \['
-[ "$(window_height)" = $(( menu_height + entrance_height )) ] || fail "the entrance screen does not fit the window"
+expect_height $(( menu_height + entrance_height )) "the entrance screen does not fit the window"
 
 python3 "$here/close-window.py" "$window"
 expect_quiet_end
-python3 "$here/check-saved-game.py" pole.txt charged.txt data.txt
+python3 "$here/check-saved-game.py" pole.txt charged.txt right:right.txt down:down.txt left:left.txt
+cmp -s left.txt data.txt || fail "closing the window saved another game than the last step's"
 echo "smoke: passed"
