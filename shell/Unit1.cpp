@@ -3,12 +3,14 @@
 #include "core/configuration.h"
 #include "core/savedgame.h"
 #include "platform/messages.h"
+#include "platform/passwordchar.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
 #include "shell/autosize.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -32,6 +34,16 @@ void loadPicture(TImage *image, const QString &resource)
     const QImage picture(resource);
     if (!picture.isNull())
         image->setPicture(picture);
+}
+
+// The secret fields have always shown the toolkit's own face and grey frame, not the form's.
+void dressAsSecret(QLineEdit *edit)
+{
+    showAsStars(edit);
+    edit->setFont(QApplication::font(edit));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Window, QApplication::palette(edit).color(QPalette::Window));
+    edit->setPalette(palette);
 }
 
 // Names for screen readers of numbered controls that show no text of their own: "%1" is the number.
@@ -110,8 +122,11 @@ void TForm1::dressControls()
 
     // Every edit, the combo box's own included: what is typed is what the game can store.
     auto *codePage = new Win1250Validator(this);
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         edit->setValidator(codePage);
+        if (edit->echoMode() == QLineEdit::Password)
+            dressAsSecret(edit);
+    }
 
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
