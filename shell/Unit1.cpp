@@ -73,7 +73,7 @@ TForm1::TForm1(QWidget *parent)
     arrangeScreens();
     // The administrator starts by typing the password.
     Edit31->setFocus();
-    Image1->canvas().Font.font = aliasedFont(formFont(15, true));
+    Image1->canvasFont().font = aliasedFont(formFont(15, true));
     gameReady = false;
     setWindowTitle(SetUpCaption);
     setApplicationTitle(SetUpCaption);
