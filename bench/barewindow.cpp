@@ -1,4 +1,5 @@
-// A bare Qt window of the game's size whose 10 ms timer sets its title, as the game's clock does.
+// The floors of the start-up figures: a bare Qt window of the game's size, and with --title-clock
+// the least a caption clock can cost, a 1 s timer that sets the window's title.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTime>
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
     QObject::connect(&clock, &QTimer::timeout, &window, [&window] {
         window.setWindowTitle(QStringLiteral("Bare window [%1]").arg(QTime::currentTime().toString()));
     });
-    clock.start(10);
+    if (QApplication::arguments().contains(QStringLiteral("--title-clock")))
+        clock.start(1000);
     window.show();
     return application.exec();
 }

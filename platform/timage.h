@@ -17,6 +17,8 @@ public:
 
     // The picture is made at the first drawing: most images wait hidden until the game starts.
     TCanvas &canvas();
+    // The canvas's font, set without making the picture.
+    TFont &canvasFont() { return pictureCanvas.Font; }
     const QImage &picture() const { return pixels; }
 
     // Holds a prepared picture instead, sized as it is (the entrance layers).

@@ -2,9 +2,9 @@
 
 #include "platform/messages.h"
 
-#include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,6 +70,32 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec)
     return (((hour * 60 + min) * 60 + sec) * 1000.0 + msec) / MsecsPerDay;
 }
 
+namespace {
+
+// The number written by the one or two ASCII digits at position, which moves past them; -1 if none.
+// Read by hand rather than by a regular expression, whose engine would be loaded for it alone.
+int readTwoDigits(QStringView text, qsizetype &position)
+{
+    int value = -1;
+    for (int digits = 0; digits < 2 && position < text.size(); ++digits, ++position) {
+        const char16_t character = text[position].unicode();
+        if (character < u'0' || character > u'9')
+            break;
+        value = std::max(value, 0) * 10 + (character - u'0');
+    }
+    return value;
+}
+
+bool skipColon(QStringView text, qsizetype &position)
+{
+    if (position == text.size() || text[position] != u':')
+        return false;
+    ++position;
+    return true;
+}
+
+} // namespace
+
 QString TimeToStr(TDateTime value)
 {
     const DecodedTime t = DecodeTime(value);
@@ -81,16 +107,12 @@ QString TimeToStr(TDateTime value)
 
 TDateTime StrToTime(const QString &text)
 {
-    // Anchored as a whole: a '$' would also match before a final line feed.
-    static const QRegularExpression form(
-        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?")));
-    const QRegularExpressionMatch match = form.match(text);
-    if (match.hasMatch()) {
-        const int hour = match.captured(1).toInt();
-        const int min = match.captured(2).toInt();
-        const int sec = match.hasCaptured(3) ? match.captured(3).toInt() : 0;
-        if (hour < 24 && min < 60 && sec < 60)
-            return EncodeTime(hour, min, sec);
-    }
+    // "h:m" or "h:m:s", each one or two digits, and nothing around them.
+    qsizetype position = 0;
+    const int hour = readTwoDigits(text, position);
+    const int min = hour >= 0 && skipColon(text, position) ? readTwoDigits(text, position) : -1;
+    const int sec = min >= 0 && skipColon(text, position) ? readTwoDigits(text, position) : 0;
+    if (min >= 0 && sec >= 0 && position == text.size() && hour < 24 && min < 60 && sec < 60)
+        return EncodeTime(hour, min, sec);
     throw EConvertError(QStringLiteral("%1 is not a valid time").arg(quotedText(text)));
 }

@@ -7,6 +7,7 @@
 #include "organiser/organisermenu.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
+#include "platform/passwordchar.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
@@ -16,6 +17,7 @@
 #include "shell/formfont.h"
 #include "shell/placement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
@@ -38,7 +40,17 @@ void loadPicture(TImage *image, const QString &resource)
         image->setPicture(picture);
 }
 
-// Names for screen readers of numbered controls that show no text of their own.
+// The secret fields have always shown the toolkit's own face and grey frame, not the form's.
+void dressAsSecret(QLineEdit *edit)
+{
+    showAsStars(edit);
+    edit->setFont(QApplication::font(edit));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Window, QApplication::palette(edit).color(QPalette::Window));
+    edit->setPalette(palette);
+}
+
+// Names for screen readers of numbered controls that show no text of their own: "%1" is the number.
 template<typename Control, std::size_t Size>
 void nameForScreenReaders(const std::array<Control *, Size> &numbered, const QString &name)
 {
@@ -68,7 +80,7 @@ TForm1::TForm1(QWidget *parent)
     arrangeScreens();
     // The administrator starts by typing the password.
     Edit31->setFocus();
-    Image1->canvas().Font.font = aliasedFont(formFont(15, true));
+    Image1->canvasFont().font = aliasedFont(formFont(15, true));
     gameReady = false;
     setWindowTitle(sentence::SetUpCaption);
     setApplicationTitle(sentence::SetUpCaption);
@@ -119,8 +131,11 @@ void TForm1::dressControls()
 
     // Every edit, the combo box's own included: what is typed is what the game can store.
     auto *codePage = new Win1250Validator(this);
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         edit->setValidator(codePage);
+        if (edit->echoMode() == QLineEdit::Password)
+            dressAsSecret(edit);
+    }
 
     // Each group's colour follows its name, so Tab walks the set-up row by row.
     for (int group = 1; group <= GroupCount; ++group)

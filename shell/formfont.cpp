@@ -2,11 +2,18 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 
+// Asked once per face: each question goes through fontconfig's substitution rules, the dearest
+// step of building the window after the loading of the font list itself.
 QString fontFamily(const QString &designed)
 {
-    return QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("DejaVu Sans");
+    static QHash<QString, QString> chosen;
+    auto known = chosen.constFind(designed);
+    if (known == chosen.constEnd())
+        known = chosen.insert(designed, QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("DejaVu Sans"));
+    return *known;
 }
 
 QFont formFont(int pixelSize, bool bold, const QString &designed)

@@ -322,6 +322,7 @@ TEST(TimeOfDayTest, StrToTimeAcceptsTheFixedFormOnly)
         "",           "24:00:00", "1:60:00",    "1:00:60",   "-1:00:00",        "1",
         "1:00:00:00", "100:00",   "1.00.00",    "1:00:00 x", "1:00:00\n",       "\n1:00:00",
         "jedna",      "1:0a:00",  "１:00:00", "1::00",     QString::fromLatin1("1:00\0:00", 8),
+        "1:00:",      "1:000",    "123:00",     ":00",       "1:00:000",
     };
     for (const QString &text : invalid) {
         SCOPED_TRACE(text.toStdString());

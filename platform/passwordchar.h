@@ -1,0 +1,7 @@
+#pragma once
+
+class QLineEdit;
+
+// An edit that shows every character as "*", as the forms' secret fields do; the toolkit's own
+// style would show dots.
+void showAsStars(QLineEdit *edit);
