@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws all of Kavernik's pictures from nothing but this script.
 
 Run it from anywhere (python3 assets/make-assets.py); it rewrites the pictures beside it.

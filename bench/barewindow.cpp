@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors of the start-up figures: a bare Qt window of the game's size, and with --title-clock
 // the least a caption clock can cost, a 1 s timer that sets the window's title.
 #include <QApplication>

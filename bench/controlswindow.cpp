@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the game's start-up with its kinds of controls: a window of the game's size, in
 // the game's face, with a menu and one control of each kind its screens use, built as uic would.
 #include <QApplication>

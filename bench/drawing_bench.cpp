@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings beside their floor: the same number of ready pictures copied onto the view.
 #include "cave/caveview.h"
 #include "core/gamestate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step and one charge pass through the real window, beside the atomic save alone.
 #include "core/gamestate.h"
 #include "doubles/silentmessages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game beside its floor: the same bytes written atomically with no formatting.
 #include "core/gamestate.h"
 #include "core/savedgame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/chosenfilenames.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"

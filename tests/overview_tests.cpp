@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamestate.h"
 #include "entrance/overview.h"
 #include "entrance/treasurechart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/recordingmessages.h"
 #include "doubles/settableclock.h"
 #include "platform/ansistring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play as plain functions: no window, no application object, no clock.
 #include "core/charging.h"
 #include "core/clockrules.h"

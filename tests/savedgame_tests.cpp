@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamestate.h"
 #include "core/savedgame.h"
 #include "doubles/recordingmessages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cave/caveview.h"
 #include "core/gamestate.h"
 #include "entrance/overview.h"

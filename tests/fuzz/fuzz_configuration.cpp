@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the four configuration files and reads them as the start-up does.
 #include "fuzzsupport.h"
 

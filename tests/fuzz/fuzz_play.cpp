@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads any data.txt as the administrator's return to the saved cave does, then plays on it through
 // the real window: logins, charge passes, steps, the clock and the overview. The input is data.txt as
 // it stands; the bytes after its first Ctrl-Z, where the reader stops, are the script of the play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to data.txt and reads it as the return to the saved cave does.
 #include "fuzzsupport.h"
 

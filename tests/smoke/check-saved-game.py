@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the saved games of the played smoke game: group 1 redeemed codes 1 to 3 for three units
 of light (the first file), then spent one on each step that follows, given as direction:file, each
 taking the treasure that pole.txt put in the room entered."""

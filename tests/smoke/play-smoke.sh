@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a short game in the real program through X input events, as a user at the keyboard and
 # mouse would: the set-up, a group's login, three code words, a step to the right with the arrow
 # key, one down with the mouse and one to the left with Ctrl and the arrow key from a code field,

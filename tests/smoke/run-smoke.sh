@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on the X display that xvfb-run gives it, each time in an empty folder:
 # 1. with no files: three messages before the window, then the set-up window, closed unsaved;
 # 2. with a limit.txt that is no time: the error alone, then a quiet end with exit code 0.

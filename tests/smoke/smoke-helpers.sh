@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by the smoke scripts: waiting for the program's windows on the X display and for its end.
 # The script sets $pid to the program's process before it calls them.
