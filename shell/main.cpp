@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/cursorblink.h"
 #include "platform/messages.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
     setApplicationTitle(QString());
+    const CursorBlinkTimeout cursorBlink(std::chrono::seconds(10));
     FolderLock folderLock;
     if (!folderLock.acquire())
         return 1;

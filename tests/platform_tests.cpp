@@ -3,6 +3,7 @@
 #include "doubles/settableclock.h"
 #include "platform/ansistring.h"
 #include "platform/canvas.h"
+#include "platform/cursorblink.h"
 #include "platform/messages.h"
 #include "platform/tcolor.h"
 #include "platform/timeofday.h"
@@ -18,6 +19,7 @@
 #include <QStringEncoder>
 #include <QTime>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -523,4 +525,24 @@ TEST(AnsiStringTest, TrimRightDropsTrailingBlanksAndControls)
     for (const auto &c : cases)
         EXPECT_EQ(TrimRight(c.text), c.expected);
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+}
+
+// The text cursor stops blinking once no key or click has come for the timeout, and blinks again
+// at the next key, at the rate it had.
+TEST(CursorBlinkTest, BlinksOnlyForAWhileAfterInput)
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    ASSERT_GT(flashTime, 0);
+    QLineEdit edit;
+    {
+        const CursorBlinkTimeout blink(std::chrono::milliseconds(50));
+        EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::cursorFlashTime() == 0; }, 2000));
+        QTest::keyClick(&edit, Qt::Key_A);
+        EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::cursorFlashTime() == 0; }, 2000));
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        EXPECT_EQ(QApplication::cursorFlashTime(), flashTime);
+    }
+    QApplication::setCursorFlashTime(flashTime);
 }
