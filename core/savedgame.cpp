@@ -163,9 +163,15 @@ bool replaceSavedGame(const AnsiString &bytes)
 }
 
 // A kill between creating a temporary file and the rename leaves it behind; no other copy saves
-// in this folder, so every such file is a leftover.
+// in this folder, so every such file is a leftover. Only a copy that ran here before can have
+// left one, so the first good save in a folder looks, not every step's.
 void removeLeftoverTemporaryFiles()
 {
+    static QString clearedFolder;
+    const QString current = QDir::currentPath();
+    if (current == clearedFolder)
+        return;
+    clearedFolder = current;
     static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(SavedGameFile) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir folder(QStringLiteral("."));
