@@ -104,6 +104,15 @@ bool syncFolder(const fs::path &folder)
     return directory.valid() && (::fsync(directory.get()) == 0 || errno == EINVAL);
 }
 
+// Hidden, with the program's name: no organiser gives a file such a name, so no file of anybody
+// else's is ever taken for a leftover.
+bool isLeftover(const std::string &name)
+{
+    return name.size() == TemporaryPrefix.size() + RandomLength && name.starts_with(TemporaryPrefix) &&
+           std::all_of(name.begin() + qsizetype(TemporaryPrefix.size()), name.end(),
+                       [](char c) { return Symbols.find(c) != std::string_view::npos; });
+}
+
 // A kill between creating a temporary file and the rename leaves it behind; no other copy saves in
 // this folder, so every such file is a leftover. Only a copy that ran here before can have left
 // one, so the first good save in each folder looks, not every step's.
@@ -114,20 +123,12 @@ void removeLeftovers(const fs::path &folder)
     if (!clearedFolders.insert(fs::absolute(folder, error)).second)
         return;
     for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
-        if (isReplacementLeftover(entry.path().filename()))
+        if (isLeftover(entry.path().filename().native()))
             fs::remove(entry.path(), error);
     }
 }
 
 } // namespace
-
-bool isReplacementLeftover(const fs::path &fileName)
-{
-    const std::string &name = fileName.native();
-    return name.size() == TemporaryPrefix.size() + RandomLength && name.starts_with(TemporaryPrefix) &&
-           std::all_of(name.begin() + qsizetype(TemporaryPrefix.size()), name.end(),
-                       [](char c) { return Symbols.find(c) != std::string_view::npos; });
-}
 
 bool replaceFile(const fs::path &name, const AnsiString &bytes)
 {

@@ -8,9 +8,8 @@
 // Replaces a file whole or not at all, keeping what it replaces: a symbolic link is followed and
 // stays a link, the file keeps its permissions, and its folder is synced after the rename, so a
 // power cut brings back neither an older file nor a torn one. Names are bytes, relative to the
-// working folder, whose own name need not be valid UTF-8. Returns whether the file was written.
+// working folder, whose own name need not be valid UTF-8. The temporary file is hidden and named
+// after the program (.kavernik-save-XXXXXX); the first save in a folder removes such files that a
+// killed copy left there, and nothing else. Returns whether the file was written.
 bool replaceFile(const std::filesystem::path &name, const AnsiString &bytes);
 
-// Whether a file name is one of the temporary files that replaceFile() makes: hidden, with the
-// program's name, so no file of anybody else's is ever taken for one.
-bool isReplacementLeftover(const std::filesystem::path &fileName);

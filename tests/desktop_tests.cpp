@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ bool becomesTrue(const std::function<bool()> &condition)
     for (int wait = 0; wait < 200; ++wait) {
         if (condition())
             return true;
-        QThread::msleep(50);
+        QTest::qWait(50);
     }
     return false;
 }

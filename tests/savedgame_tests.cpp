@@ -441,10 +441,12 @@ TEST_F(SavedGameTest, SaveKeepsTheLinkAndThePermissions)
         WorkingFolder here;
         ASSERT_TRUE(QDir().mkdir(QStringLiteral("hry")));
         here.write(c.written, "old game");
-        if (c.link == QStringLiteral("posledna.txt"))
+        if (c.link == QStringLiteral("posledna.txt")) {
             ASSERT_TRUE(QFile::link(elsewhere, c.link));
-        if (!c.link.isEmpty())
+        }
+        if (!c.link.isEmpty()) {
             ASSERT_TRUE(QFile::link(c.link, QStringLiteral("data.txt")));
+        }
         ASSERT_EQ(::chmod(QFile::encodeName(c.written).constData(), c.mode), 0);
 
         setDistinctGame();
@@ -455,7 +457,8 @@ TEST_F(SavedGameTest, SaveKeepsTheLinkAndThePermissions)
         struct stat written {};
         ASSERT_EQ(::stat(QFile::encodeName(c.written).constData(), &written), 0);
         EXPECT_EQ(written.st_mode & 07777, c.mode);
-        EXPECT_EQ(QDir(QStringLiteral("hry")).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+        EXPECT_EQ(QDir(QFileInfo(c.written).path()).entryList(QDir::Files | QDir::Hidden).filter(u".kavernik"),
+                  QStringList()) << "no temporary file left";
         resetGameState();
         EXPECT_TRUE(loadGame());
     }
