@@ -475,7 +475,7 @@ TEST_F(SavedGameTest, SaveSyncsTheFolderAfterTheRename)
         return sync.path == QFileInfo(folder.path()).canonicalFilePath().toStdString();
     });
     ASSERT_NE(folderSynced, syncs.end()) << "the folder was never synced";
-    EXPECT_EQ(folderSynced->savedGame, savedGameText()) << "synced before the rename";
+    EXPECT_EQ(folderSynced->savedGame, savedGameText()) << "the folder was synced before the rename";
 }
 
 // limit.txt and data.txt read a time alike: blanks and tabs around it are skipped, anything else in the
