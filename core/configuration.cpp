@@ -5,21 +5,16 @@
 #include "core/sentences.h"
 #include "core/textfile.h"
 #include "platform/messages.h"
-#include "platform/win1250.h"
 
 namespace {
 
-// Blanks and tabs that an editor leaves unseen around the time.
-AnsiString withoutBlanksAround(const AnsiString &line)
+// A file that mixes the two encodings is read as today, but named, with the first line to mend.
+std::optional<TextReader> openConfigurationFile(const QString &name)
 {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && isBlank(line[begin]))
-        ++begin;
-    while (end > begin && isBlank(line[end - 1]))
-        --end;
-    return line.mid(begin, end - begin);
+    std::optional<TextReader> file = TextReader::openConfiguration(name);
+    if (file && file->firstMixedLine())
+        ShowMessage(sentence::MixedEncoding.arg(name).arg(*file->firstMixedLine()));
+    return file;
 }
 
 } // namespace
@@ -27,7 +22,7 @@ AnsiString withoutBlanksAround(const AnsiString &line)
 void loadTimeLimit()
 {
     timeLimit = OneHour;
-    auto file = TextReader::openConfiguration(QStringLiteral("limit.txt"));
+    auto file = openConfigurationFile(QStringLiteral("limit.txt"));
     if (!file)
         return;
     const std::optional<AnsiString> line = file->readLine();
@@ -35,7 +30,7 @@ void loadTimeLimit()
         ShowMessage(sentence::LimitFileBroken);
         return;
     }
-    timeLimit = StrToTime(win1250::toUnicode(withoutBlanksAround(*line)));
+    timeLimit = timeOnLine(*line);
 }
 
 void setDefaultPasswords()
@@ -47,7 +42,7 @@ void setDefaultPasswords()
 
 void loadCodes()
 {
-    auto file = TextReader::openConfiguration(QStringLiteral("kody.txt"));
+    auto file = openConfigurationFile(QStringLiteral("kody.txt"));
     if (!file) {
         ShowMessage(sentence::CodesFileMissing);
         return;
@@ -64,7 +59,7 @@ void loadCodes()
 
 void loadPasswords()
 {
-    auto file = TextReader::openConfiguration(QStringLiteral("hesla.txt"));
+    auto file = openConfigurationFile(QStringLiteral("hesla.txt"));
     if (!file) {
         ShowMessage(sentence::PasswordsFileMissing);
         return;
@@ -89,7 +84,7 @@ void loadPasswords()
 
 void loadCaveField()
 {
-    auto file = TextReader::openConfiguration(QStringLiteral("pole.txt"));
+    auto file = openConfigurationFile(QStringLiteral("pole.txt"));
     if (!file) {
         ShowMessage(sentence::CaveFileMissing);
         return;

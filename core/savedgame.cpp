@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/savedgame.h"
 
+#include "core/filereplacement.h"
 #include "core/gamestate.h"
 #include "core/sentences.h"
 #include "core/textfile.h"
 #include "platform/messages.h"
-#include "platform/win1250.h"
 
-#include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <charconv>
-#include <filesystem>
 #include <iterator>
 #include <string>
-#include <system_error>
-
-#include <unistd.h>
 
 namespace {
 
@@ -112,77 +105,6 @@ AnsiString storableName(AnsiString name)
     return name.replace('\n', '?').replace(EndOfFile, '?');
 }
 
-// Named as QSaveFile names its own: data.txt, a dot and six letters or digits.
-QString temporaryName()
-{
-    static const QString symbols = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QString name = SavedGameFile + QLatin1Char('.');
-    for (int i = 0; i < 6; ++i)
-        name += symbols.at(QRandomGenerator::global()->bounded(int(symbols.size())));
-    return name;
-}
-
-// A new file of its own beside data.txt, a name that nobody else has taken.
-bool createTemporaryFile(QFile &file)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(temporaryName());
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return true;
-        if (file.exists())
-            continue;
-        return false;
-    }
-    return false;
-}
-
-bool writeWhole(QFile &file, const AnsiString &bytes)
-{
-    // A full disk shows as a short write or a failed flush; fsync makes the rename safe from a power cut.
-    return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-}
-
-// The old file stays whole unless the new one was written completely. Every name is relative to
-// the working folder, whose own name need not be valid UTF-8 (QSaveFile would make it absolute).
-bool replaceSavedGame(const AnsiString &bytes)
-{
-    QFile file;
-    if (!createTemporaryFile(file))
-        return false;
-    const bool written = writeWhole(file, bytes);
-    file.close();
-    std::error_code renameError;
-    if (written)
-        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
-                                QFile::encodeName(SavedGameFile).toStdString(), renameError);
-    if (!written || renameError) {
-        file.remove();
-        return false;
-    }
-    return true;
-}
-
-// A kill between creating a temporary file and the rename leaves it behind; no other copy saves
-// in this folder, so every such file is a leftover. Only a copy that ran here before can have
-// left one, so the first good save in a folder looks, not every step's.
-void removeLeftoverTemporaryFiles()
-{
-    static QString clearedFolder;
-    const QString current = QDir::currentPath();
-    if (current == clearedFolder)
-        return;
-    clearedFolder = current;
-    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(SavedGameFile) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QDir folder(QStringLiteral("."));
-    const QStringList candidates =
-        folder.entryList({SavedGameFile + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : candidates) {
-        if (leftover.match(name).hasMatch())
-            QFile::remove(name);
-    }
-}
-
 } // namespace
 
 AnsiString savedGameText()
@@ -222,11 +144,9 @@ void SaveStatus::record(bool saved)
 // A failure is reported when saving starts to fail, so a full disk does not report at every step.
 bool saveGame()
 {
-    const bool saved = replaceSavedGame(savedGameText());
+    const bool saved = replaceFile(QFile::encodeName(SavedGameFile).toStdString(), savedGameText());
     const bool newFailure = !saved && !saveStatus().failing();
     saveStatus().record(saved);
-    if (saved)
-        removeLeftoverTemporaryFiles();
     if (newFailure)
         ShowMessage(sentence::SaveFailed);
     return saved;
@@ -234,9 +154,11 @@ bool saveGame()
 
 bool loadGame()
 {
-    auto file = TextReader::open(SavedGameFile);
+    // A file too large for a saved game is there, but faulty.
+    bool tooLarge = false;
+    auto file = TextReader::open(SavedGameFile, &tooLarge);
     if (!file) {
-        ShowMessage(sentence::SavedGameMissing);
+        ShowMessage(tooLarge ? sentence::SavedGameBroken : sentence::SavedGameMissing);
         return false;
     }
     const std::optional<SavedGame> game = parse(*file);
@@ -246,7 +168,7 @@ bool loadGame()
     }
     TDateTime startTime = 0;
     try {
-        startTime = StrToTime(win1250::toUnicode(game->startTimeText));
+        startTime = timeOnLine(game->startTimeText);
     } catch (const EConvertError &error) {
         ShowException(error);
         return false;

@@ -24,9 +24,17 @@ inline const QString PasswordsFileEmpty = QStringLiteral("Súbor s heslami je pr
 inline const QString PasswordsFileShort = QStringLiteral("Súbor s heslami obsahuje len %1 hesiel. Zvyšné ostanú default.");
 inline const QString CaveFileMissing = QStringLiteral("Súbor s poľom sa nenašiel, použije sa default.");
 inline const QString CaveFileShort = QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.");
+// A configuration file (%1) that an editor left half in UTF-8, from its line %2 on.
+inline const QString MixedEncoding = QStringLiteral(
+    "Súbor %1 má na riadku %2 písmená v kódovaní UTF-8, hoci zvyšok súboru je vo Windows-1250, "
+    "preto sa zobrazia pokazené. Ulož celý súbor v jednom kódovaní.");
 // A second copy started in the folder of a running game.
 inline const QString AnotherCopyRuns =
     QStringLiteral("V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.");
+// A folder that cannot be locked, as on some network drives: the game goes on unguarded.
+inline const QString FolderNotLockable = QStringLiteral(
+    "Priečinok hry sa nedá zamknúť, preto hra nespozná, či v ňom už beží iná kópia. "
+    "Spusti v tomto priečinku len jednu kópiu hry.");
 
 // The saved game.
 inline const QString SaveFailed = QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!");

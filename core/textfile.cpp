@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <limits>
@@ -35,9 +36,18 @@ AnsiString textMode(const AnsiString &bytes)
 }
 
 // Everything but a regular file is refused before it is opened: opening a FIFO waits for a writer.
-bool openRegularFile(QFile &file)
+std::optional<AnsiString> readRegularFile(const QString &fileName, bool *tooLarge)
 {
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte more than allowed tells a file that is too large without reading all of it.
+    AnsiString bytes = file.read(MaxConfigurationBytes + 1);
+    if (bytes.size() <= MaxConfigurationBytes)
+        return bytes;
+    if (tooLarge)
+        *tooLarge = true;
+    return std::nullopt;
 }
 
 bool isPlainAscii(const AnsiString &bytes)
@@ -45,38 +55,73 @@ bool isPlainAscii(const AnsiString &bytes)
     return std::none_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
 }
 
-// A Windows-1250 text with accents is almost never valid UTF-8, so a valid one was written as UTF-8.
-AnsiString asWindows1250(AnsiString bytes)
+std::optional<int> lineOf(const AnsiString &text, std::optional<qsizetype> position)
 {
+    if (!position)
+        return std::nullopt;
+    return int(text.first(*position).count('\n')) + 1;
+}
+
+// What an editor wrote, as the game's 8-bit text. UTF-16 with its byte-order mark (what Windows
+// PowerShell writes) and valid UTF-8 are decoded: a Windows-1250 text with accents is almost never
+// valid UTF-8. Anything else is Windows-1250 already, where letters written as UTF-8 mark a mixed file.
+AnsiString asWindows1250(AnsiString bytes, std::optional<int> &mixedLine)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        return win1250::fromUnicode(QString(decoder(bytes)));
+    }
     static const AnsiString utf8ByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.startsWith(utf8ByteOrderMark))
         bytes.remove(0, utf8ByteOrderMark.size());
     bytes = beforeEndOfFile(bytes);
-    if (isPlainAscii(bytes) || !bytes.isValidUtf8())
+    if (isPlainAscii(bytes))
         return bytes;
+    if (!bytes.isValidUtf8()) {
+        mixedLine = lineOf(bytes, win1250::firstUtf8Letter(bytes));
+        return bytes;
+    }
     return win1250::fromUnicode(QString::fromUtf8(bytes));
+}
+
+// Blanks and tabs that an editor leaves unseen around a value.
+AnsiString withoutBlanksAround(const AnsiString &line)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isBlank(line[begin]))
+        ++begin;
+    while (end > begin && isBlank(line[end - 1]))
+        --end;
+    return line.mid(begin, end - begin);
 }
 
 } // namespace
 
-std::optional<TextReader> TextReader::open(const QString &fileName)
+TDateTime timeOnLine(const AnsiString &line)
 {
-    QFile file(fileName);
-    if (!openRegularFile(file))
+    return StrToTime(win1250::toUnicode(withoutBlanksAround(line)));
+}
+
+std::optional<TextReader> TextReader::open(const QString &fileName, bool *tooLarge)
+{
+    const std::optional<AnsiString> bytes = readRegularFile(fileName, tooLarge);
+    if (!bytes)
         return std::nullopt;
-    return TextReader(file.readAll());
+    return TextReader(*bytes);
 }
 
 std::optional<TextReader> TextReader::openConfiguration(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!openRegularFile(file))
+    const std::optional<AnsiString> bytes = readRegularFile(fileName, nullptr);
+    if (!bytes)
         return std::nullopt;
-    // One byte more than allowed tells a file that is too large without reading all of it.
-    const AnsiString bytes = file.read(MaxConfigurationBytes + 1);
-    if (bytes.size() > MaxConfigurationBytes)
-        return std::nullopt;
-    return TextReader(asWindows1250(bytes));
+    std::optional<int> mixedLine;
+    TextReader reader(asWindows1250(*bytes, mixedLine));
+    reader.mixedLine = mixedLine;
+    return reader;
 }
 
 TextReader::TextReader(const AnsiString &bytes)

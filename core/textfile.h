@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ansistring.h"
+#include "platform/timeofday.h"
 
 #include <QString>
 
@@ -10,19 +11,24 @@
 // The byte that ends a file read in text mode (Ctrl-Z).
 constexpr char EndOfFile = 26;
 
-// A configuration file larger than this counts as unreadable.
+// A configuration file larger than this counts as unreadable, and a saved game (about 3 KB) as faulty.
 constexpr qint64 MaxConfigurationBytes = 1 << 20;
 
 // Reads a whole file the way a text-mode stream does: CR LF reads as LF and byte 26 ends the file.
 class TextReader
 {
 public:
-    // nullopt when the file cannot be opened or is no regular file: a FIFO or a device could block or never end.
-    static std::optional<TextReader> open(const QString &fileName);
-    // As open(), for a file the organisers write with any editor: at most MaxConfigurationBytes, a UTF-8
-    // byte-order mark skipped, and a valid UTF-8 text with a non-ASCII character taken as UTF-8.
+    // nullopt when the file cannot be opened, is no regular file (a FIFO or a device could block or
+    // never end) or holds more than MaxConfigurationBytes; `tooLarge` then tells the last case apart.
+    static std::optional<TextReader> open(const QString &fileName, bool *tooLarge = nullptr);
+    // As open(), for a file the organisers write with any editor: a UTF-8 byte-order mark skipped, a valid
+    // UTF-8 text with a non-ASCII character taken as UTF-8, and UTF-16 with its byte-order mark decoded.
     static std::optional<TextReader> openConfiguration(const QString &fileName);
     explicit TextReader(const AnsiString &bytes);
+
+    // The first line (from 1) of a Windows-1250 file that holds letters written as UTF-8, which will
+    // show garbled: an editor that took the file for UTF-8 wrote them. nullopt for a clean file.
+    std::optional<int> firstMixedLine() const { return mixedLine; }
 
     // One character, nothing skipped; nullopt at the end.
     std::optional<char> readChar();
@@ -47,4 +53,9 @@ private:
 
     AnsiString text;
     qsizetype position = 0;
+    std::optional<int> mixedLine;
 };
+
+// The time of day on a line of limit.txt or data.txt, with the blanks and tabs that an editor leaves
+// unseen around it; raises EConvertError for a line that holds anything else.
+TDateTime timeOnLine(const AnsiString &line);

@@ -9,7 +9,6 @@
 #include "shell/Unit1.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 
 OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries)
@@ -49,7 +48,7 @@ void OrganiserMenu::followOverview()
 
 void OrganiserMenu::saveCodeCards()
 {
-    saveThroughDialog({sentence::SaveCodeCards, QDir::current().filePath(QStringLiteral("karticky-s-kodmi.pdf")),
+    saveThroughDialog({sentence::SaveCodeCards, inWorkingFolder(QStringLiteral("karticky-s-kodmi.pdf")),
                        sentence::CodeCardsFilter},
                       [] { return codeCardsPdf(codeWordsInPlay()); }, game);
 }
@@ -68,7 +67,7 @@ void OrganiserMenu::openScoreboard()
 
 void OrganiserMenu::saveResults()
 {
-    saveThroughDialog({sentence::SaveResults, QDir::current().filePath(QStringLiteral("vysledky.csv")),
+    saveThroughDialog({sentence::SaveResults, inWorkingFolder(QStringLiteral("vysledky.csv")),
                        sentence::ResultsFilter},
                       [] { return resultsCsv(groups, gameTimeText()); }, game);
 }

@@ -14,6 +14,14 @@ namespace {
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 const QString LineEnd = QStringLiteral("\r\n");
 
+// A name that a spreadsheet would take for a formula is kept as text by a leading "'", as OWASP
+// advises: names are typed by anyone at the set-up screen.
+QString asText(const QString &name)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !name.isEmpty() && formulaStarts.contains(name.front()) ? u'\'' + name : name;
+}
+
 // A field holding the separator, a quote or a line break is quoted, its quotes doubled.
 QString field(const QString &text)
 {
@@ -38,7 +46,7 @@ std::vector<int> rankedByTreasure(const std::array<Group, GroupCount + 1> &group
 
 QString resultLine(const Group &group, const QString &gameTime)
 {
-    return QStringList {field(win1250::toUnicode(group.name)), QString::number(group.treasure),
+    return QStringList {field(asText(win1250::toUnicode(group.name))), QString::number(group.treasure),
                         QString::number(group.light), QString::number(redeemedCodes(group)), gameTime}
         .join(u';');
 }

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/savedialog.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -21,6 +27,15 @@ FileNameChooser *installedChooser = nullptr;
 void setFileNameChooser(FileNameChooser *chooser)
 {
     installedChooser = chooser;
+}
+
+QString inWorkingFolder(const QString &fileName)
+{
+    const QString folder = QDir::currentPath();
+    std::error_code error;
+    if (QFile::encodeName(folder).toStdString() == std::filesystem::current_path(error).native())
+        return QDir(folder).filePath(fileName);
+    return QStringLiteral("/proc/%1/cwd/%2").arg(QCoreApplication::applicationPid()).arg(fileName);
 }
 
 QString saveFileName(const SaveQuestion &question, QWidget *parent)

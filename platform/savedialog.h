@@ -25,5 +25,9 @@ public:
 // Installs a chooser; nullptr goes back to the modal file dialog.
 void setFileNameChooser(FileNameChooser *chooser);
 
+// A file in the working folder, named so that a dialog opens there. A folder whose name is not
+// valid UTF-8 has no Qt path of its own, so it is reached through the process's link to it.
+QString inWorkingFolder(const QString &fileName);
+
 // Asks where to save a file; empty when cancelled.
 QString saveFileName(const SaveQuestion &question, QWidget *parent);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <utility>
 
 namespace win1250 {
@@ -70,6 +71,21 @@ const std::array<unsigned char, 256> &lowerTable()
     return table;
 }
 
+// The two bytes of every letter of the upper half written as UTF-8, each pair as one 16-bit number.
+const std::bitset<0x10000> &utf8Letters()
+{
+    static const std::bitset<0x10000> pairs = [] {
+        std::bitset<0x10000> letters;
+        for (char16_t character : upperHalf) {
+            const QByteArray utf8 = QString(QChar(character)).toUtf8();
+            if (QChar(character).isLetter() && utf8.size() == 2)
+                letters.set(std::size_t(quint8(utf8[0]) << 8 | quint8(utf8[1])));
+        }
+        return letters;
+    }();
+    return pairs;
+}
+
 } // namespace
 
 QChar toUnicode(unsigned char byte)
@@ -105,6 +121,16 @@ AnsiString fromUnicode(QStringView text)
 QString representable(QStringView text)
 {
     return toUnicode(fromUnicode(text));
+}
+
+std::optional<qsizetype> firstUtf8Letter(const AnsiString &text)
+{
+    const auto &letters = utf8Letters();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (letters.test(std::size_t(quint8(text[i]) << 8 | quint8(text[i + 1]))))
+            return i;
+    }
+    return std::nullopt;
 }
 
 unsigned char toLower(unsigned char byte)

@@ -1,25 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/folderlock.h"
 
-#include "core/savedgame.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
 
-FolderLock::FolderLock()
-    : lock(SavedGameFile + QStringLiteral(".lock"))
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+FolderLock::FolderLock(std::filesystem::path folder)
+    : folder(std::move(folder))
 {
-    // Only a lock whose copy has died is stale, however long a game has been going.
-    lock.setStaleLockTime(0);
+}
+
+FolderLock::~FolderLock()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 bool FolderLock::acquire()
 {
-    if (lock.tryLock(0))
+    descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return true;
-    if (lock.error() == QLockFile::LockFailedError) {
+    if (descriptor >= 0 && errno == EWOULDBLOCK) {
+        // Also for whoever started this copy from a terminal or a script, which sees no window.
+        std::fprintf(stderr, "kavernik: %s\n", sentence::AnotherCopyRuns.toLocal8Bit().constData());
         ShowMessage(sentence::AnotherCopyRuns);
         return false;
     }
-    // Where no lock can be made, as in a read-only folder, no save can be made either: nothing to guard.
+    ShowMessage(sentence::FolderNotLockable);
     return true;
 }

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLockFile>
+#include <filesystem>
 
-// data.txt.lock beside data.txt, held for the whole run: a second copy of the game started in the
-// same folder would overwrite this one's saves.
+// The game's folder, locked by the kernel for as long as this copy runs: a second copy started in
+// the same folder would overwrite this one's saves. The kernel drops the lock when the process ends
+// in any way, so no lock is ever stale, and it takes no file and no disk space.
 class FolderLock
 {
 public:
-    FolderLock();
+    explicit FolderLock(std::filesystem::path folder = ".");
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
 
-    // Whether this copy may play here. A lock left by a copy that no longer runs is taken over;
-    // when a running copy holds it, the user has been told and this copy must end.
+    // Whether this copy may play here: false while a running copy holds the folder, once the user
+    // has been told. A folder that cannot be locked at all (a file system without locks) is said
+    // once, and this copy plays on unguarded.
     bool acquire();
 
 private:
-    QLockFile lock;
+    std::filesystem::path folder;
+    int descriptor = -1;
 };

@@ -147,16 +147,32 @@ void withinBudget(Read read)
     EXPECT_LT(timer.elapsed(), BudgetPerReadMs);
 }
 
-// Known messages of the configuration, in the order of the files; a count in them is captured.
+// Known messages of the configuration, in the order of the files; a count in them is captured. A file
+// that mixes encodings is named first, before that file's own message.
 struct KnownMessage
 {
     int file;
     QRegularExpression form;
+    bool namesAMixedFile = false;
 };
+
+KnownMessage mixedFileMessage(int file, const char *name)
+{
+    return {file,
+            QRegularExpression(QStringLiteral("^Súbor %1 má na riadku [1-9][0-9]* písmená v kódovaní UTF-8, hoci zvyšok "
+                                              "súboru je vo Windows-1250, preto sa zobrazia pokazené\\. Ulož celý "
+                                              "súbor v jednom kódovaní\\.$")
+                                   .arg(QRegularExpression::escape(QString::fromLatin1(name)))),
+            true};
+}
 
 const std::vector<KnownMessage> &configurationMessages()
 {
     static const std::vector<KnownMessage> known = {
+        mixedFileMessage(0, "limit.txt"),
+        mixedFileMessage(1, "kody.txt"),
+        mixedFileMessage(2, "hesla.txt"),
+        mixedFileMessage(3, "pole.txt"),
         {0, QRegularExpression(QStringLiteral("^Vstupný súbor limit\\.txt chybný!$"))},
         {1, QRegularExpression(QStringLiteral("^Súbor s kódmi sa nenašiel, použije sa default\\.$"))},
         {1, QRegularExpression(QStringLiteral("^Súbor s kódmi obsahuje len ([0-9]|[12][0-9]) kódov\\. Zvyšné ostanú default\\.$"))},
@@ -202,7 +218,10 @@ bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiStr
     } catch (const EConvertError &error) {
         EXPECT_TRUE(files[0].has_value());
         EXPECT_TRUE(isConversionError(error.message()));
-        EXPECT_TRUE(messages.texts.isEmpty());
+        // At most the message that names limit.txt as mixed came before.
+        EXPECT_TRUE(messages.texts.isEmpty() ||
+                    (messages.texts.size() == 1 && configurationMessages()[0].form.match(messages.texts[0]).hasMatch()))
+            << messages.texts.join('\n').toStdString();
         return false;
     }
 
@@ -212,6 +231,7 @@ bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiStr
     EXPECT_TRUE(std::all_of(passwords.begin(), passwords.end(), isWord));
 
     int lastFile = -1;
+    bool lastNamedAMixedFile = false;
     for (const QString &text : messages.texts) {
         const auto &known = configurationMessages();
         const auto match = std::find_if(known.begin(), known.end(),
@@ -220,8 +240,10 @@ bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiStr
             ADD_FAILURE() << "unknown message " << text.toStdString();
             continue;
         }
-        EXPECT_GT(match->file, lastFile) << "one message per file, in the files' order";
+        EXPECT_TRUE(match->file > lastFile || (match->file == lastFile && lastNamedAMixedFile && !match->namesAMixedFile))
+            << "one message per file, in the files' order, after the one that names a mixed file";
         lastFile = match->file;
+        lastNamedAMixedFile = match->namesAMixedFile;
         // A file larger than a megabyte counts as unreadable.
         const std::optional<AnsiString> &file = files[match->file];
         EXPECT_EQ(text.contains(QStringLiteral("nenašiel")), !file || file->size() > MaxConfigurationBytes);

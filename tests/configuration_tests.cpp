@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,33 @@ QString caveShort(int count)
 {
     return QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.").arg(count);
 }
+
+QString mixedFile(const char *name, int line)
+{
+    return QStringLiteral("Súbor %1 má na riadku %2 písmená v kódovaní UTF-8, hoci zvyšok súboru je vo Windows-1250, "
+                          "preto sa zobrazia pokazené. Ulož celý súbor v jednom kódovaní.")
+        .arg(QString::fromLatin1(name))
+        .arg(line);
+}
+
+AnsiString utf8(const char16_t *text)
+{
+    return QString::fromUtf16(text).toUtf8();
+}
+
+AnsiString cp1250(const char16_t *text)
+{
+    return win1250::fromUnicode(QString::fromUtf16(text));
+}
+
+// One step of the reading with its file in a folder of its own, what it read, and the messages it gave.
+struct FileReading
+{
+    const char *name;
+    void (*step)();
+    std::function<bool()> readAsExpected;
+    QStringList messages;
+};
 
 } // namespace
 
@@ -318,6 +346,67 @@ TEST_F(ConfigurationTest, OnlyRegularFilesOfAtMostAMegabyteAreRead)
             EXPECT_EQ(codes[1], builtinCode(1));
             EXPECT_EQ(caveField, defaultCave);
         }
+    }
+}
+
+// What Windows PowerShell writes with ">", UTF-16 with its byte-order mark, little- or big-endian, reads
+// like the same text in UTF-8: the time limit, the passwords, the code words and the cave.
+TEST_F(ConfigurationTest, Utf16FilesWithAByteOrderMarkReadLikeUtf8)
+{
+    const QString cave = QString::fromLatin1(numberedCave(CaveSize * CaveSize, QByteArray(" ")));
+    const FileReading readings[] = {
+        {"limit.txt", loadTimeLimit, [] { return timeLimit == EncodeTime(0, 30, 0); }, {}},
+        {"hesla.txt", loadPasswords,
+         [] { return adminPassword == cp1250(u"Jaskyňa") && passwords[1] == cp1250(u"Šesť"); }, {passwordsShort(2)}},
+        {"kody.txt", loadCodes, [] { return codes[1] == cp1250(u"Škrečok") && codes[2] == cp1250(u"ďateľ"); },
+         {codesShort(2)}},
+        {"pole.txt", loadCaveField, [] { return caveField[14][14] == 1224 && caveField[0][1] == 1001; }, {}},
+    };
+    const QString texts[] = {QStringLiteral("0:30:00\r\n"), QStringLiteral("Jaskyňa\r\nŠesť\r\n"),
+                             QStringLiteral("Škrečok ďateľ\r\n"), cave};
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        for (std::size_t file = 0; file < std::size(readings); ++file) {
+            const FileReading &reading = readings[file];
+            SCOPED_TRACE(std::string(reading.name) + (encoding == QStringConverter::Utf16LE ? " LE" : " BE"));
+            QStringEncoder toUtf16(encoding, QStringConverter::Flag::WriteBom);
+            readAlone(QString::fromLatin1(reading.name), QByteArray(toUtf16(texts[file])), reading.step);
+            EXPECT_TRUE(reading.readAsExpected());
+            EXPECT_EQ(messages.texts, reading.messages);
+        }
+    }
+}
+
+// A Windows-1250 file where an editor wrote some letters as UTF-8 is named in one message with the first
+// such line, then read as before; a clean Windows-1250 or UTF-8 file gives no such message.
+TEST_F(ConfigurationTest, AMixedFileIsNamedWithItsFirstMixedLine)
+{
+    const AnsiString twoWords = cp1250(u"Škrečok\r\nďateľ\r\n");
+    const AnsiString mixedWords = twoWords + utf8(u"čučoriedka\r\n") + cp1250(u"žaba\r\n") + utf8(u"ťava\r\n");
+    const AnsiString comment = utf8(u"posledný riadok s poľom\r\n");
+    const FileReading readings[] = {
+        {"kody.txt", loadCodes, [] { return codes[3] == utf8(u"čučoriedka") && codes[4] == cp1250(u"žaba"); },
+         {mixedFile("kody.txt", 3), codesShort(5)}},
+        {"hesla.txt", loadPasswords, [] { return adminPassword == utf8(u"Jaskyňa"); },
+         {mixedFile("hesla.txt", 1), passwordsShort(2)}},
+        {"limit.txt", loadTimeLimit, [] { return timeLimit == EncodeTime(0, 30, 0); }, {mixedFile("limit.txt", 2)}},
+        {"pole.txt", loadCaveField, [] { return caveField[14][14] == 1224; }, {mixedFile("pole.txt", 16)}},
+        {"kody.txt", loadCodes, [] { return codes[1] == cp1250(u"Škrečok"); }, {codesShort(2)}},
+        {"kody.txt", loadCodes, [] { return codes[2] == cp1250(u"ďateľ"); }, {codesShort(2)}},
+    };
+    const AnsiString files[] = {
+        mixedWords,
+        utf8(u"Jaskyňa\r\n") + cp1250(u"Šesť\r\n"),
+        "0:30:00\r\n" + comment + cp1250(u"čas\r\n"),
+        numberedCave(CaveSize * CaveSize) + comment + cp1250(u"koniec poľa\r\n"),
+        twoWords,
+        utf8(u"Škrečok\r\nďateľ\r\n"),
+    };
+    for (std::size_t file = 0; file < std::size(readings); ++file) {
+        const FileReading &reading = readings[file];
+        SCOPED_TRACE(std::string(reading.name) + " " + std::to_string(file));
+        readAlone(QString::fromLatin1(reading.name), files[file], reading.step);
+        EXPECT_TRUE(reading.readAsExpected());
+        EXPECT_EQ(messages.texts, reading.messages);
     }
 }
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qttranslations.h"
+#include "support/folderlockprobe.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,6 +44,29 @@ Outcome runProgram(const QStringList &arguments, const QProcessEnvironment &envi
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed or aborted";
     return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
             QString::fromUtf8(program.readAllStandardError())};
+}
+
+// The game in the folder on a platform that needs no display; it waits at its first message box.
+std::unique_ptr<QProcess> startGame(const QString &folder)
+{
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    auto program = std::make_unique<QProcess>();
+    program->setWorkingDirectory(folder);
+    program->setProcessEnvironment(environment);
+    program->start(QStringLiteral(KAVERNIK_PROGRAM), QStringList());
+    EXPECT_TRUE(program->waitForStarted());
+    return program;
+}
+
+bool becomesTrue(const std::function<bool()> &condition)
+{
+    for (int wait = 0; wait < 200; ++wait) {
+        if (condition())
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 bool isOneLine(const QString &text)
@@ -129,4 +157,40 @@ TEST(QtTranslations, QtDialogsSpeakSlovak)
     EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text().toStdString(), "OK");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "Zrušiť");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().toStdString(), "Zavrieť");
+}
+
+// The program takes its folder at start: a second copy in the same folder is refused, also on standard
+// error, while the first runs; once the first has ended, or was killed with SIGKILL, the next one plays.
+TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
+{
+    const QString refusal =
+        QStringLiteral("kavernik: V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.\n");
+    const std::pair<const char *, void (QProcess::*)()> endings[] = {
+        {"ended", &QProcess::terminate},
+        {"killed with SIGKILL", &QProcess::kill},
+    };
+    QTemporaryDir folder;
+    for (const auto &[how, end] : endings) {
+        SCOPED_TRACE(how);
+        const std::unique_ptr<QProcess> first = startGame(folder.path());
+        ASSERT_TRUE(becomesTrue([&] { return folderIsLocked(folder.path()); })) << "the first copy holds its folder";
+
+        const std::unique_ptr<QProcess> second = startGame(folder.path());
+        QString said;
+        EXPECT_TRUE(becomesTrue([&] {
+            said += QString::fromLocal8Bit(second->readAllStandardError());
+            return said.contains(refusal);
+        })) << said.toStdString();
+        second->kill();
+        second->waitForFinished();
+
+        (first.get()->*end)();
+        ASSERT_TRUE(first->waitForFinished());
+        EXPECT_FALSE(folderIsLocked(folder.path()));
+        const std::unique_ptr<QProcess> next = startGame(folder.path());
+        EXPECT_TRUE(becomesTrue([&] { return folderIsLocked(folder.path()); })) << "the next copy plays";
+        EXPECT_FALSE(QString::fromLocal8Bit(next->readAllStandardError()).contains(refusal));
+        next->kill();
+        next->waitForFinished();
+    }
 }

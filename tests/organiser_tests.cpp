@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +118,33 @@ TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
                                 "\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
                                 "Žaby;0;1;0;0:42:07\r\n";
     EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07")), expected);
+}
+
+// A name that a spreadsheet would run as a formula (=, +, -, @, a tab or a CR first) is written as
+// text, with a leading "'"; other names are written as they are.
+TEST(Results, keepNamesThatLookLikeFormulasAsText)
+{
+    const struct {
+        const char *name;
+        QByteArray cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rNávrat", "\"'\rNávrat\""},
+        {"Orly=1", "Orly=1"},
+        {" =medzera", " =medzera"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<Group, GroupCount + 1> played {};
+        played[1] = group(c.name, 5, 2, {});
+        const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00")).split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[1], c.cell + ";5;2;0;0:10:00\r");
+    }
 }
 
 // The real window on its set-up screen, with a scripted save dialog.
@@ -223,6 +254,44 @@ TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
         EXPECT_TRUE(shown("Panel8"));
         EXPECT_EQ(entriesEnabled(), AllOn);
     }
+}
+
+TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
+{
+    // Both dialogs propose a file in the game's folder, also when the folder's name is not valid UTF-8,
+    // which no Qt path spells; a file saved where they propose lands in that folder.
+    startGame();
+    loginAdmin();
+    const QByteArray oddFolder = QFile::encodeName(folder.path()) + "/jaskyňa-\xFF\xFE";
+    ASSERT_EQ(::mkdir(oddFolder.constData(), 0700), 0);
+    ASSERT_EQ(::chdir(oddFolder.constData()), 0);
+    struct stat gameFolder {};
+    ASSERT_EQ(::stat(".", &gameFolder), 0);
+    const std::pair<const char *, const char *> entries[] = {{"Karticky1", "karticky-s-kodmi.pdf"},
+                                                             {"Vysledky1", "vysledky.csv"}};
+    for (const auto &[name, file] : entries) {
+        SCOPED_TRACE(name);
+        fileNames.asked.clear();
+        fileNames.answers = {QString()};
+        entry(name)->trigger();
+        ASSERT_EQ(fileNames.asked.size(), 1);
+        const QString proposed = fileNames.asked[0].proposedPath;
+        struct stat proposedFolder {};
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(proposed).path()).constData(), &proposedFolder), 0)
+            << proposed.toStdString();
+        EXPECT_EQ(proposedFolder.st_dev, gameFolder.st_dev);
+        EXPECT_EQ(proposedFolder.st_ino, gameFolder.st_ino);
+        EXPECT_EQ(QFileInfo(proposed).fileName(), QString::fromLatin1(file));
+
+        fileNames.answers = {proposed};
+        entry(name)->trigger();
+        EXPECT_EQ(::access(file, F_OK), 0) << "saved in the game's folder";
+        ::unlink(file);
+    }
+    ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
+    // The temporary folder's own clean-up cannot name a folder that is not UTF-8.
+    ::rmdir(oddFolder.constData());
+    EXPECT_EQ(messages.texts, QStringList(2, sentence::SaveCancelled));
 }
 
 TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/configuration.h"
 #include "core/gamestate.h"
 #include "core/savedgame.h"
+#include "core/textfile.h"
 #include "doubles/recordingmessages.h"
 #include "platform/win1250.h"
 #include "support/fixtures.h"
@@ -8,16 +10,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +137,29 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
+// Every fsync of this test program, with what data.txt held at that moment.
+struct Sync
+{
+    std::string path;
+    AnsiString savedGame;
+};
+std::vector<Sync> syncs;
+
+} // namespace
+
+// The game's library calls this in place of the C library's fsync, which it then does itself.
+extern "C" int fsync(int fd)
+{
+    char path[4096] = {};
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+    QFile savedGame(QStringLiteral("data.txt"));
+    syncs.push_back({std::string(path, std::size_t(std::max<ssize_t>(length, 0))),
+                     savedGame.open(QIODevice::ReadOnly) ? savedGame.readAll() : AnsiString()});
+    return int(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
 class SavedGameTest : public testing::Test
 {
 protected:
@@ -238,6 +268,10 @@ TEST_F(SavedGameTest, LoadAcceptsEveryFormOfAValidFile)
         {"lines after line 442", text + "garbage\r\n1\r\n\r\n"},
         {"byte 26 after line 442", text + "\x1A" + "garbage"},
         {"byte 26 then a broken copy", text + "\x1A" + text.left(100)},
+        {"blanks and tabs around the start time",
+         editLines(text, [](int n, const AnsiString &line) { return n == LineCount ? " \t" + line.chopped(1) + "\t \r" : line; })},
+        {"a file of exactly the largest size read",
+         text + AnsiString(MaxConfigurationBytes - text.size(), 'x')},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,12 +395,14 @@ TEST_F(SavedGameTest, SaveWorksInAFolderWhoseNameIsNotUtf8)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 }
 
-// A successful save removes temporary files that an earlier save left behind, and nothing else.
+// A successful save removes temporary files that an earlier save left behind: hidden names with the
+// program's name, which no organiser gives a file. Backups made by hand beside data.txt stay.
 TEST_F(SavedGameTest, SaveRemovesLeftoverTemporaryFiles)
 {
-    const QStringList leftovers {"data.txt.Ab12Cd", "data.txt.zzzzzz", "data.txt.000000"};
-    const QStringList others {"data.txt.lock", "data.txt.bak", "data.txt.Ab12C", "data.txt.Ab12Cde", "xdata.txt.Ab12Cd",
-                              "kody.txt", "data.txt.Ab-2Cd"};
+    const QStringList leftovers {".kavernik-save-Ab12Cd", ".kavernik-save-zzzzzz", ".kavernik-save-000000"};
+    const QStringList others {"data.txt.zaloha", "data.txt.backup", "data.txt.kopia1", "data.txt.Ab12Cd",
+                              "data.txt.lock", "data.txt.bak", ".kavernik-save-Ab12C", ".kavernik-save-Ab12Cde",
+                              "x.kavernik-save-Ab12Cd", "kavernik-save-Ab12Cd", ".kavernik-save-Ab-2Cd", "kody.txt"};
     for (const QString &name : leftovers + others)
         folder.write(name, "x");
     setDistinctGame();
@@ -382,6 +418,119 @@ TEST_F(SavedGameTest, SaveRemovesLeftoverTemporaryFiles)
     expected.sort();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
     EXPECT_EQ(folder.read("data.txt.lock"), "x");
+}
+
+// A save keeps what it replaces: a data.txt that is a symbolic link is written where the link points
+// and stays a link, and the file keeps its permissions.
+TEST_F(SavedGameTest, SaveKeepsTheLinkAndThePermissions)
+{
+    const QString elsewhere = QStringLiteral("hry/jaskyna.txt");
+    const struct {
+        const char *what;
+        QString link;        // what data.txt points to, or empty for a plain file
+        QString written;     // where the game lands
+        mode_t mode;
+    } cases[] = {
+        {"a plain file of 0640", QString(), "data.txt", 0640},
+        {"a plain file of 0600", QString(), "data.txt", 0600},
+        {"a link into another folder", elsewhere, elsewhere, 0640},
+        {"a link to a link", QStringLiteral("posledna.txt"), elsewhere, 0604},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder here;
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("hry")));
+        here.write(c.written, "old game");
+        if (c.link == QStringLiteral("posledna.txt")) {
+            ASSERT_TRUE(QFile::link(elsewhere, c.link));
+        }
+        if (!c.link.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.link, QStringLiteral("data.txt")));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(c.written).constData(), c.mode), 0);
+
+        setDistinctGame();
+        ASSERT_TRUE(saveGame());
+        EXPECT_EQ(here.read(c.written), savedGameText());
+        EXPECT_EQ(QFileInfo(QStringLiteral("data.txt")).symLinkTarget(),
+                  c.link.isEmpty() ? QString() : QFileInfo(c.link).absoluteFilePath());
+        struct stat written {};
+        ASSERT_EQ(::stat(QFile::encodeName(c.written).constData(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, c.mode);
+        EXPECT_EQ(QDir(QFileInfo(c.written).path()).entryList(QDir::Files | QDir::Hidden).filter(u".kavernik"),
+                  QStringList()) << "no temporary file left";
+        resetGameState();
+        EXPECT_TRUE(loadGame());
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+// The folder is synced after the rename, so a power cut cannot bring back an older game.
+TEST_F(SavedGameTest, SaveSyncsTheFolderAfterTheRename)
+{
+    setDistinctGame();
+    syncs.clear();
+    ASSERT_TRUE(saveGame());
+    const auto folderSynced = std::find_if(syncs.begin(), syncs.end(), [&](const Sync &sync) {
+        return sync.path == QFileInfo(folder.path()).canonicalFilePath().toStdString();
+    });
+    ASSERT_NE(folderSynced, syncs.end()) << "the folder was never synced";
+    EXPECT_EQ(folderSynced->savedGame, savedGameText()) << "the folder was synced before the rename";
+}
+
+// limit.txt and data.txt read a time alike: blanks and tabs around it are skipped, anything else in the
+// line refuses it with the same conversion error.
+TEST_F(SavedGameTest, TimesReadAlikeInTheLimitAndTheSavedGame)
+{
+    setDistinctGame();
+    const AnsiString game = savedGameText();
+    const struct {
+        AnsiString line;
+        bool isTime;
+    } cases[] = {
+        {"10:00:00", true},    {"10:00:00 ", true},    {"\t10:00:00", true}, {" \t10:00 \t", true},
+        {"10:00:00\v", false}, {"1 0:00:00", false}, {"10:00:00 x", false}, {"25:00:00", false}, {"", false},
+    };
+    for (const auto &[line, isTime] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        folder.write("limit.txt", line + "\r\n");
+        folder.write("data.txt", firstLines(game, LineCount - 1) + line + "\r\n");
+        QString limitError;
+        timeLimit = 0;
+        try {
+            loadTimeLimit();
+        } catch (const EConvertError &error) {
+            limitError = error.message();
+        }
+        messages.texts.clear();
+        gameStartTime = 0;
+        EXPECT_EQ(loadGame(), isTime);
+        EXPECT_EQ(limitError.isEmpty(), isTime);
+        EXPECT_EQ(messages.texts.value(0), limitError);
+        if (isTime) {
+            EXPECT_EQ(gameStartTime, EncodeTime(10, 0, 0));
+            EXPECT_EQ(timeLimit, EncodeTime(10, 0, 0));
+        }
+    }
+}
+
+// A data.txt larger than a saved game can be is refused as faulty at once, without reading it whole.
+TEST_F(SavedGameTest, LoadRefusesAFileLargerThanTheCap)
+{
+    setDistinctGame();
+    const AnsiString game = savedGameText();
+    for (const qint64 size : {MaxConfigurationBytes + 1, qint64(300) << 20}) {
+        SCOPED_TRACE(size);
+        folder.write("data.txt", game);
+        // Sparse: a game followed by zeros, what a crash can leave, taking no room on the disk.
+        ASSERT_TRUE(QFile::resize(QStringLiteral("data.txt"), size));
+        resetGameState();
+        const SavedState before = currentState();
+        messages.texts.clear();
+        EXPECT_FALSE(loadGame());
+        EXPECT_EQ(messages.texts, QStringList {Faulty});
+        expectState(before);
+    }
 }
 
 // A data.txt that is no regular file is not found, and neither blocks the load nor fills the memory.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/recordingmessages.h"
 #include "doubles/scriptedanswers.h"
+#include "support/folderlockprobe.h"
 #include "support/workingfolder.h"
 
 #include "core/gamestate.h"
@@ -17,22 +18,24 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
 
 namespace {
 
@@ -526,8 +529,14 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
 
 } // namespace
 
+namespace {
+
+const QString AnotherCopyRuns = QStringLiteral("V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.");
+
+} // namespace
+
 // One copy plays per folder: a second one is refused with one sentence for as long as the first runs,
-// however long that is, and may play once the first has ended.
+// however long that is, and may play once the first has ended. The lock leaves no file behind.
 TEST(FolderLockTest, OneCopyPlaysPerFolder)
 {
     const WorkingFolder folder;
@@ -535,19 +544,15 @@ TEST(FolderLockTest, OneCopyPlaysPerFolder)
     {
         FolderLock first;
         ASSERT_TRUE(first.acquire());
-        ASSERT_TRUE(folder.exists("data.txt.lock"));
+        EXPECT_TRUE(folderIsLocked(folder.path()));
         FolderLock second;
         EXPECT_FALSE(second.acquire());
-
-        QFile lockFile(QStringLiteral("data.txt.lock"));
-        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
-        lockFile.close();
         FolderLock third;
-        EXPECT_FALSE(third.acquire()) << "a game of three hours still holds its folder";
+        EXPECT_FALSE(third.acquire());
     }
-    EXPECT_EQ(messages.texts, QStringList(2, QStringLiteral("V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.")));
-    EXPECT_FALSE(folder.exists("data.txt")) << "the refused copies wrote nothing";
+    EXPECT_EQ(messages.texts, QStringList(2, AnotherCopyRuns));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << "the refused copies wrote nothing, and the lock is no file";
 
     messages.texts.clear();
     FolderLock afterTheFirst;
@@ -555,28 +560,60 @@ TEST(FolderLockTest, OneCopyPlaysPerFolder)
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
-// The lock left behind by a copy that was killed is taken over without a word.
+// Only a running process holds the folder: the lock of one killed with SIGKILL is free at once, without a word.
 TEST(FolderLockTest, LockOfAKilledCopyIsTakenOver)
 {
     const WorkingFolder folder;
     RecordingMessages messages;
-    QProcess killedCopy;
-    killedCopy.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    ASSERT_TRUE(killedCopy.waitForStarted());
-    const qint64 killedId = killedCopy.processId();
-    killedCopy.kill();
-    killedCopy.waitForFinished();
-
-    AnsiString lockText;
+    QProcess holder;
+    // flock(1) holds the folder itself (-o: not its command) until it is killed.
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-o"), folder.path(), QStringLiteral("sleep"), QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    for (int wait = 0; wait < 100 && !folderIsLocked(folder.path()); ++wait)
+        QTest::qWait(50);
     {
-        QLockFile own(QStringLiteral("data.txt.lock"));
-        ASSERT_TRUE(own.tryLock(0));
-        lockText = folder.read("data.txt.lock");
+        FolderLock whileItRuns;
+        EXPECT_FALSE(whileItRuns.acquire());
     }
-    // The lock as that copy would have left it: its process number on the first line.
-    folder.write("data.txt.lock", AnsiString::number(killedId) + lockText.mid(lockText.indexOf('\n')));
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(messages.texts, QStringList {AnotherCopyRuns});
 
+    messages.texts.clear();
     FolderLock next;
     EXPECT_TRUE(next.acquire());
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// Lock files that older copies, crashes, power cuts or other computers left never block a start.
+TEST(FolderLockTest, LeftoverLockFilesNeverBlock)
+{
+    RecordingMessages messages;
+    const AnsiString lockFiles[] = {
+        "",
+        "garbage",
+        "4242\nkavernik\nanother-laptop\n",
+        // A process that runs, in another folder: this test's own.
+        AnsiString::number(QCoreApplication::applicationPid()) + "\nkavernik\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+    };
+    for (const AnsiString &lockFile : lockFiles) {
+        SCOPED_TRACE(lockFile.toStdString());
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("data.txt.lock"), lockFile);
+        FolderLock copy;
+        EXPECT_TRUE(copy.acquire());
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+// Where the folder cannot be locked at all (no locks on its file system, or no folder to open), the game
+// says so once and plays on.
+TEST(FolderLockTest, AFolderThatCannotBeLockedIsSaidAndPlayedIn)
+{
+    RecordingMessages messages;
+    FolderLock unlockable(QFile::encodeName(QDir::temp().filePath(QStringLiteral("kavernik-no-such-folder"))).toStdString());
+    EXPECT_TRUE(unlockable.acquire());
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral(
+        "Priečinok hry sa nedá zamknúť, preto hra nespozná, či v ňom už beží iná kópia. "
+        "Spusti v tomto priečinku len jednu kópiu hry.")});
 }
