@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -53,34 +54,35 @@ TEST_F(ClockTest, CaptionShowsGameAndVisitTime)
     EXPECT_EQ(applicationTitle(), form->windowTitle());
 }
 
-// A visit ends at the first tick at which its minutes reach 2, not a millisecond before.
-TEST_F(ClockTest, VisitEndsAtTwoMinutes)
+// A visit ends at the first tick at which its minutes reach 2, not a millisecond before; the game
+// ends for the group inside at the first tick past the limit, and exactly at the limit play goes on.
+// Neither end writes the saved game.
+TEST_F(ClockTest, VisitAndGameEndAtTheFirstTickPastTheirEnd)
 {
-    enterAt(EncodeTime(10, 10, 0));
-    clock.set(EncodeTime(10, 11, 59, 990));
-    tick();
-    EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(currentGroup, 1);
+    const struct
+    {
+        const char *end;
+        TDateTime entry, lastInside, firstOutside;
+        QString message;
+    } cases[] = {
+        {"visit", EncodeTime(10, 10, 0), EncodeTime(10, 11, 59, 990), EncodeTime(10, 12, 0), "Musíš z jaskyne odísť!"},
+        {"game", EncodeTime(10, 59, 0), EncodeTime(11, 0, 0), EncodeTime(11, 0, 0, 1), "Už je po všetkom!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.end);
+        messages.texts.clear();
+        enterAt(c.entry);
+        clock.set(c.lastInside);
+        tick();
+        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_EQ(currentGroup, 1);
 
-    clock.set(EncodeTime(10, 12, 0));
-    tick();
-    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Musíš z jaskyne odísť!")});
-    expectSentOut();
-    EXPECT_FALSE(folder.exists(SavedGameFile));
-}
-
-// The game ends for the group inside at the first tick past the limit; exactly at it, play goes on.
-TEST_F(ClockTest, GameEndsPastTheLimit)
-{
-    enterAt(EncodeTime(10, 59, 0));
-    clock.set(EncodeTime(11, 0, 0));
-    tick();
-    EXPECT_EQ(currentGroup, 1);
-
-    clock.set(EncodeTime(11, 0, 0, 1));
-    tick();
-    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Už je po všetkom!")});
-    expectSentOut();
+        clock.set(c.firstOutside);
+        tick();
+        EXPECT_EQ(messages.texts, QStringList {c.message});
+        expectSentOut();
+        EXPECT_FALSE(folder.exists(SavedGameFile));
+    }
 }
 
 // When both clocks run out in one tick, both messages come, the game's first; while a box is open
@@ -232,6 +234,25 @@ TEST_F(ClockTest, JumpOfTheSystemClockShowsWithinASecond)
     clock.set(EncodeTime(0, 5, 0));
     EXPECT_TRUE(waitFor([&] { return !messages.texts.isEmpty(); }, withinASecond));
     EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Musíš z jaskyne odísť!")});
+}
+
+using ClockAtTheSetUp = FormDriver;
+
+// From the set-up on, the real timer shows the game time in the caption at once and then each of
+// its seconds as it comes, not later than a tick of the old 10 ms clock plus a slack for a busy machine.
+TEST_F(ClockAtTheSetUp, CaptionFollowsTheRunningClockFromTheFirstTick)
+{
+    constexpr int slack = 10 + 100;
+    QElapsedTimer sinceSetUp;
+    sinceSetUp.start();
+    clock.runFrom(EncodeTime(10, 0, 0));
+    startNewCave();
+    for (int second = 0; second <= 2; ++second) {
+        const QString caption = QStringLiteral("Kavernik: Vchod do jaskyne [0:00:0%1]").arg(second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == caption; }, 3000)) << second;
+        EXPECT_GE(sinceSetUp.elapsed(), 1000 * second) << second;
+        EXPECT_LE(sinceSetUp.elapsed(), 1000 * second + slack) << second;
+    }
 }
 
 // For as long as saving fails, the caption says the game is not being saved, from the moment the
