@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <functional>
+
 namespace {
 
 class ClockTest : public GameStarted
@@ -239,20 +241,37 @@ TEST_F(ClockTest, JumpOfTheSystemClockShowsWithinASecond)
 using ClockAtTheSetUp = FormDriver;
 
 // From the set-up on, the real timer shows the game time in the caption at once and then each of
-// its seconds as it comes, not later than a tick of the old 10 ms clock plus a slack for a busy machine.
+// its seconds as it comes; a group that enters half a second later sees both the game's and its
+// visit's seconds as they come. "As it comes" is not later than a tick of the old 10 ms clock plus
+// a slack for a busy machine.
 TEST_F(ClockAtTheSetUp, CaptionFollowsTheRunningClockFromTheFirstTick)
 {
     constexpr int slack = 10 + 100;
     QElapsedTimer sinceSetUp;
+    const auto expectShownOnTime = [&](const std::function<bool()> &shown, qint64 due, qint64 latestDue) {
+        EXPECT_TRUE(QTest::qWaitFor(shown, 3000)) << form->windowTitle().toStdString();
+        EXPECT_GE(sinceSetUp.elapsed(), due) << form->windowTitle().toStdString();
+        EXPECT_LE(sinceSetUp.elapsed(), latestDue + slack) << form->windowTitle().toStdString();
+    };
+    const auto captionHas = [this](const QString &piece) {
+        return [this, piece] { return form->windowTitle().contains(piece); };
+    };
+
     sinceSetUp.start();
     clock.runFrom(EncodeTime(10, 0, 0));
     startNewCave();
-    for (int second = 0; second <= 2; ++second) {
-        const QString caption = QStringLiteral("Kavernik: Vchod do jaskyne [0:00:0%1]").arg(second);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == caption; }, 3000)) << second;
-        EXPECT_GE(sinceSetUp.elapsed(), 1000 * second) << second;
-        EXPECT_LE(sinceSetUp.elapsed(), 1000 * second + slack) << second;
-    }
+    for (int second = 0; second <= 2; ++second)
+        expectShownOnTime(captionHas(QStringLiteral("Kavernik: Vchod do jaskyne [0:00:0%1]").arg(second)),
+                          1000 * second, 1000 * second);
+
+    QTest::qWait(int(2500 - sinceSetUp.elapsed()));
+    const qint64 beforeLogin = sinceSetUp.elapsed();
+    loginGroup(1);
+    const qint64 afterLogin = sinceSetUp.elapsed();
+    expectShownOnTime(captionHas(QStringLiteral("[0:00:03] (čas strávený v jaskyni : 0:0)")), 3000, 3000);
+    expectShownOnTime(captionHas(QStringLiteral("[0:00:03] (čas strávený v jaskyni : 0:1)")),
+                      beforeLogin + 1000, afterLogin + 1000);
+    expectShownOnTime(captionHas(QStringLiteral("[0:00:04] (čas strávený v jaskyni : 0:1)")), 4000, 4000);
 }
 
 // For as long as saving fails, the caption says the game is not being saved, from the moment the

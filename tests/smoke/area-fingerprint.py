@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Prints a fingerprint of the pixels of an area of an X window: WINDOW X Y WIDTH HEIGHT, so that a
-script can tell whether the area has changed without a picture tool."""
+"""Prints fingerprints of the pixels of an area of an X window, WINDOW X Y WIDTH HEIGHT, one a
+line, taken every tenth of a second for MILLISECONDS: a script can so tell how often the area
+changed without a picture tool."""
 import ctypes
 import hashlib
 import sys
+import time
 
 Z_PIXMAP = 2
 ALL_PLANES = ctypes.c_ulong(-1).value
@@ -20,7 +22,7 @@ class XImage(ctypes.Structure):
 
 
 def main():
-    window, x, y, width, height = (int(argument, 0) for argument in sys.argv[1:6])
+    window, x, y, width, height, milliseconds = (int(argument, 0) for argument in sys.argv[1:7])
     xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XGetImage.restype = ctypes.POINTER(XImage)
@@ -29,11 +31,14 @@ def main():
     display = xlib.XOpenDisplay(None)
     if not display:
         sys.exit("no X display")
-    image = xlib.XGetImage(display, window, x, y, width, height, ALL_PLANES, Z_PIXMAP)
-    if not image:
-        sys.exit("the area is not on the window")
-    pixels = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
-    print(hashlib.sha1(pixels).hexdigest())
+    end = time.monotonic() + milliseconds / 1000
+    while time.monotonic() < end:
+        image = xlib.XGetImage(display, window, x, y, width, height, ALL_PLANES, Z_PIXMAP)
+        if not image:
+            sys.exit("the area is not on the window")
+        pixels = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        print(hashlib.sha1(pixels).hexdigest())
+        time.sleep(0.1)
 
 
 main()
