@@ -149,7 +149,6 @@ void TForm1::dressControls()
     makeNameField(ComboBox1, Button1);
     bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(10);
     // The clock sleeps until the moment its caption or a verdict changes, so it must wake on time.
     Timer1.setTimerType(Qt::PreciseTimer);
 }

@@ -93,7 +93,7 @@ private:
     void setCaptionBase(const QString &title);
 
     TColorDialog ColorDialog1;
-    QTimer Timer1; // the clock: first tick 10 ms after the set-up enables it, then as each tick arms it
+    QTimer Timer1; // the clock: first tick at once when the set-up enables it, then as each tick arms it
 
     // The numbered controls, by the number of their code or group (entry 0 unused).
     std::array<QLineEdit *, CodeCount + 1> codeEdits {};

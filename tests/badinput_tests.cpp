@@ -446,8 +446,11 @@ TEST_F(PlayAtTheLimits, NumbersStopAtTheEndsOfTheRange)
     EXPECT_EQ(groups[2].treasure, IntMin);
     EXPECT_EQ(groups[2].light, IntMax - 1);
     EXPECT_EQ(text("Label43"), QStringLiteral("-2147483648 \u20AC"));
-    EXPECT_EQ(control<QLabel>("Label43")->y(), 446);
-    EXPECT_EQ(control<QLabel>("Label42")->y(), 214);
+    // A value label stands 15 pixels above its bar: the negative treasure's on the chart's foot, as
+    // a bar of no height, the highest treasure's at the highest bar's top, 20 pixels into the chart.
+    const QRect chart = control<QWidget>("Image2")->geometry();
+    EXPECT_EQ(control<QLabel>("Label43")->y(), chart.y() + chart.height() - 15);
+    EXPECT_EQ(control<QLabel>("Label42")->y(), chart.y() + 20 - 15);
     click("Button4");
 
     login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));

@@ -6,8 +6,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include <functional>
 
 namespace {
 
@@ -53,34 +56,35 @@ TEST_F(ClockTest, CaptionShowsGameAndVisitTime)
     EXPECT_EQ(applicationTitle(), form->windowTitle());
 }
 
-// A visit ends at the first tick at which its minutes reach 2, not a millisecond before.
-TEST_F(ClockTest, VisitEndsAtTwoMinutes)
+// A visit ends at the first tick at which its minutes reach 2, not a millisecond before; the game
+// ends for the group inside at the first tick past the limit, and exactly at the limit play goes on.
+// Neither end writes the saved game.
+TEST_F(ClockTest, VisitAndGameEndAtTheFirstTickPastTheirEnd)
 {
-    enterAt(EncodeTime(10, 10, 0));
-    clock.set(EncodeTime(10, 11, 59, 990));
-    tick();
-    EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(currentGroup, 1);
+    const struct
+    {
+        const char *end;
+        TDateTime entry, lastInside, firstOutside;
+        QString message;
+    } cases[] = {
+        {"visit", EncodeTime(10, 10, 0), EncodeTime(10, 11, 59, 990), EncodeTime(10, 12, 0), "Musíš z jaskyne odísť!"},
+        {"game", EncodeTime(10, 59, 0), EncodeTime(11, 0, 0), EncodeTime(11, 0, 0, 1), "Už je po všetkom!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.end);
+        messages.texts.clear();
+        enterAt(c.entry);
+        clock.set(c.lastInside);
+        tick();
+        EXPECT_TRUE(messages.texts.isEmpty());
+        EXPECT_EQ(currentGroup, 1);
 
-    clock.set(EncodeTime(10, 12, 0));
-    tick();
-    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Musíš z jaskyne odísť!")});
-    expectSentOut();
-    EXPECT_FALSE(folder.exists(SavedGameFile));
-}
-
-// The game ends for the group inside at the first tick past the limit; exactly at it, play goes on.
-TEST_F(ClockTest, GameEndsPastTheLimit)
-{
-    enterAt(EncodeTime(10, 59, 0));
-    clock.set(EncodeTime(11, 0, 0));
-    tick();
-    EXPECT_EQ(currentGroup, 1);
-
-    clock.set(EncodeTime(11, 0, 0, 1));
-    tick();
-    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Už je po všetkom!")});
-    expectSentOut();
+        clock.set(c.firstOutside);
+        tick();
+        EXPECT_EQ(messages.texts, QStringList {c.message});
+        expectSentOut();
+        EXPECT_FALSE(folder.exists(SavedGameFile));
+    }
 }
 
 // When both clocks run out in one tick, both messages come, the game's first; while a box is open
@@ -232,6 +236,42 @@ TEST_F(ClockTest, JumpOfTheSystemClockShowsWithinASecond)
     clock.set(EncodeTime(0, 5, 0));
     EXPECT_TRUE(waitFor([&] { return !messages.texts.isEmpty(); }, withinASecond));
     EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Musíš z jaskyne odísť!")});
+}
+
+using ClockAtTheSetUp = FormDriver;
+
+// From the set-up on, the real timer shows the game time in the caption at once and then each of
+// its seconds as it comes; a group that enters half a second later sees both the game's and its
+// visit's seconds as they come. "As it comes" is not later than a tick of the old 10 ms clock plus
+// a slack for a busy machine.
+TEST_F(ClockAtTheSetUp, CaptionFollowsTheRunningClockFromTheFirstTick)
+{
+    constexpr int slack = 10 + 100;
+    QElapsedTimer sinceSetUp;
+    const auto expectShownOnTime = [&](const std::function<bool()> &shown, qint64 due, qint64 latestDue) {
+        EXPECT_TRUE(QTest::qWaitFor(shown, 3000)) << form->windowTitle().toStdString();
+        EXPECT_GE(sinceSetUp.elapsed(), due) << form->windowTitle().toStdString();
+        EXPECT_LE(sinceSetUp.elapsed(), latestDue + slack) << form->windowTitle().toStdString();
+    };
+    const auto captionHas = [this](const QString &piece) {
+        return [this, piece] { return form->windowTitle().contains(piece); };
+    };
+
+    sinceSetUp.start();
+    clock.runFrom(EncodeTime(10, 0, 0));
+    startNewCave();
+    for (int second = 0; second <= 2; ++second)
+        expectShownOnTime(captionHas(QStringLiteral("Kavernik: Vchod do jaskyne [0:00:0%1]").arg(second)),
+                          1000 * second, 1000 * second);
+
+    QTest::qWait(int(2500 - sinceSetUp.elapsed()));
+    const qint64 beforeLogin = sinceSetUp.elapsed();
+    loginGroup(1);
+    const qint64 afterLogin = sinceSetUp.elapsed();
+    expectShownOnTime(captionHas(QStringLiteral("[0:00:03] (čas strávený v jaskyni : 0:0)")), 3000, 3000);
+    expectShownOnTime(captionHas(QStringLiteral("[0:00:03] (čas strávený v jaskyni : 0:1)")),
+                      beforeLogin + 1000, afterLogin + 1000);
+    expectShownOnTime(captionHas(QStringLiteral("[0:00:04] (čas strávený v jaskyni : 0:1)")), 4000, 4000);
 }
 
 // For as long as saving fails, the caption says the game is not being saved, from the moment the

@@ -131,8 +131,9 @@ TEST(CommandLine, NoDisplayIsOneLineAndExitCodeOne)
     }
 }
 
-// A platform that needs no display, as the tests use, still starts the game.
-TEST(CommandLine, OffscreenPlatformStillStartsTheGame)
+// A platform that needs no display, as the tests use, is not taken for a missing display: the
+// program runs on rather than ending. Whether it reaches its window cannot be seen from outside.
+TEST(CommandLine, OffscreenPlatformIsNotRefused)
 {
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -154,9 +155,12 @@ TEST(QtTranslations, QtDialogsSpeakSlovak)
     const QColorDialog colorDialog;
     EXPECT_EQ(colorDialog.windowTitle().toStdString(), "Vybrať farbu");
     const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text().toStdString(), "OK");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "Zrušiť");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().toStdString(), "Zavrieť");
+    // "OK" reads the same in English; the question's buttons do not.
+    const QDialogButtonBox question(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(question.button(QDialogButtonBox::Yes)->text().toStdString(), "Án&o");
+    EXPECT_EQ(question.button(QDialogButtonBox::No)->text().toStdString(), "&Nie");
 }
 
 // The program takes its folder at start: a second copy in the same folder is refused, also on standard

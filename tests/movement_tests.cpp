@@ -5,6 +5,8 @@
 
 #include <QtTest/QTest>
 
+#include <functional>
+
 namespace {
 
 class MovementTest : public GroupInside
@@ -15,42 +17,56 @@ protected:
         groups[group].column = column;
         groups[group].row = row;
     }
+
+    // Sends an arrow key to the window with the focus on one control, as a keyboard does.
+    void press(const char *focused, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        control<QWidget>(focused)->setFocus();
+        QTest::keyClick(form->windowHandle(), key, modifiers);
+    }
 };
 
-// A blocked step names one reason, the edge before the light before a held room, and changes nothing.
+// A blocked step names one reason, the edge before the light before a held room, and changes
+// nothing, whether its button is clicked or its arrow key pressed.
 TEST_F(MovementTest, BlockedStepsNameTheFirstReason)
 {
     struct {
         int column, row, light;
         const char *button;
+        Qt::Key key;
+        int dColumn, dRow;
         bool neighbourHeld;
         const char *message;
     } cases[] = {
-        {0, 5, 0, "BitBtnLeft", true, "Nemôžeš ísť mimo jaskyňu!"},
-        {14, 5, 0, "BitBtnRight", true, "Nemôžeš ísť mimo jaskuňu!"},
-        {5, 0, 0, "BitBtnUp", true, "Nemôžeš ísť mimo jaskuňu!"},
-        {5, 14, 3, "BitBtnDown", false, "Nemôžeš ísť mimo jaskuňu!"},
-        {5, 5, 0, "BitBtnRight", true, "Nemáš svetlo, musíš získať kódy!"},
-        {5, 5, 2, "BitBtnRight", true, "Miestnosť je obsadená!"},
-        {5, 5, 2, "BitBtnLeft", true, "Miestnosť je obsadená!"},
+        {0, 5, 0, "BitBtnLeft", Qt::Key_Left, -1, 0, true, "Nemôžeš ísť mimo jaskyňu!"},
+        {14, 5, 0, "BitBtnRight", Qt::Key_Right, 1, 0, true, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 0, 0, "BitBtnUp", Qt::Key_Up, 0, -1, true, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 14, 3, "BitBtnDown", Qt::Key_Down, 0, 1, false, "Nemôžeš ísť mimo jaskuňu!"},
+        {5, 5, 0, "BitBtnRight", Qt::Key_Right, 1, 0, true, "Nemáš svetlo, musíš získať kódy!"},
+        {5, 5, 2, "BitBtnRight", Qt::Key_Right, 1, 0, true, "Miestnosť je obsadená!"},
+        {5, 5, 2, "BitBtnLeft", Qt::Key_Left, -1, 0, true, "Miestnosť je obsadená!"},
     };
     for (const auto &c : cases) {
-        messages.texts.clear();
-        placeGroup(1, c.column, c.row);
-        groups[1].light = c.light;
-        // Group 6 has no name and still holds its room.
-        const int dColumn = QByteArray(c.button) == "BitBtnLeft" ? -1 : QByteArray(c.button) == "BitBtnRight" ? 1 : 0;
-        const int dRow = QByteArray(c.button) == "BitBtnUp" ? -1 : QByteArray(c.button) == "BitBtnDown" ? 1 : 0;
-        placeGroup(6, c.neighbourHeld ? c.column + dColumn : 7, c.neighbourHeld ? c.row + dRow : 7);
-        const Group before = groups[1];
-        const CaveField cave = caveField;
-        click(c.button);
-        EXPECT_EQ(messages.texts, QStringList {QString::fromUtf8(c.message)}) << c.button;
-        EXPECT_EQ(groups[1].column, before.column);
-        EXPECT_EQ(groups[1].row, before.row);
-        EXPECT_EQ(groups[1].light, before.light);
-        EXPECT_EQ(caveField, cave);
-        EXPECT_FALSE(folder.exists(SavedGameFile));
+        const std::pair<const char *, std::function<void()>> ways[] = {
+            {c.button, [&] { click(c.button); }},
+            {"its arrow key", [&] { press("Button2", c.key); }},
+        };
+        for (const auto &[way, makeStep] : ways) {
+            messages.texts.clear();
+            placeGroup(1, c.column, c.row);
+            groups[1].light = c.light;
+            // Group 6 has no name and still holds its room.
+            placeGroup(6, c.neighbourHeld ? c.column + c.dColumn : 7, c.neighbourHeld ? c.row + c.dRow : 7);
+            const Group before = groups[1];
+            const CaveField cave = caveField;
+            makeStep();
+            EXPECT_EQ(messages.texts, QStringList {QString::fromUtf8(c.message)}) << c.button << ", " << way;
+            EXPECT_EQ(groups[1].column, before.column);
+            EXPECT_EQ(groups[1].row, before.row);
+            EXPECT_EQ(groups[1].light, before.light);
+            EXPECT_EQ(caveField, cave);
+            EXPECT_FALSE(folder.exists(SavedGameFile));
+        }
     }
 }
 
@@ -101,16 +117,7 @@ TEST_F(MovementTest, NegativeLightDoesNotBlock)
     EXPECT_EQ(groups[1].light, -3);
 }
 
-// Sends an arrow key to the window with the focus on one control, as a keyboard does.
-class ArrowKeyTest : public MovementTest
-{
-protected:
-    void press(const char *focused, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        control<QWidget>(focused)->setFocus();
-        QTest::keyClick(form->windowHandle(), key, modifiers);
-    }
-};
+using ArrowKeyTest = MovementTest;
 
 // An arrow key steps like its button wherever the focus is but in a code field; Ctrl with an
 // arrow steps from anywhere, a code field included; Shift and Alt with an arrow never step.
@@ -148,30 +155,14 @@ TEST_F(ArrowKeyTest, ArrowsStepLikeTheirButtons)
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
-// An arrow key runs its button's own handler: the same message at the edge, the same save.
+// An arrow key runs its button's own handler (its refusals are in the table of blocked steps):
+// from a code field Ctrl with the arrow is refused as the button is, and a step saves as the button's does.
 TEST_F(ArrowKeyTest, ArrowsSayWhatTheirButtonsSay)
 {
-    const struct {
-        int column, row;
-        Qt::Key key;
-        const char *message;
-    } cases[] = {
-        {0, 5, Qt::Key_Left, "Nemôžeš ísť mimo jaskyňu!"},
-        {14, 5, Qt::Key_Right, "Nemôžeš ísť mimo jaskuňu!"},
-        {5, 0, Qt::Key_Up, "Nemôžeš ísť mimo jaskuňu!"},
-        {5, 14, Qt::Key_Down, "Nemôžeš ísť mimo jaskuňu!"},
-    };
-    groups[1].light = 3;
-    for (const auto &c : cases) {
-        messages.texts.clear();
-        placeGroup(1, c.column, c.row);
-        press("Button2", c.key);
-        EXPECT_EQ(messages.texts, QStringList {QString::fromUtf8(c.message)}) << c.key;
-    }
-    EXPECT_FALSE(folder.exists(SavedGameFile));
     groups[1].light = 0;
     press("Edit1", Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("Nemáš svetlo, musíš získať kódy!"));
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Nemáš svetlo, musíš získať kódy!")});
+    EXPECT_FALSE(folder.exists(SavedGameFile));
 
     groups[1].light = 1;
     press("BitBtnDown", Qt::Key_Right);

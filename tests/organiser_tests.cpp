@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +24,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,8 +46,8 @@ const QStringList SlovakWords = {
     QStringLiteral("ozvena"),  QStringLiteral("stalaktitovávýzdoba"),
 };
 
-// The text pdftotext reads from a PDF, pages split by form feeds.
-QString pdfText(const QByteArray &pdf)
+// The text pdftotext reads from a PDF, pages split by form feeds; `options` may crop it to an area.
+QString pdfText(const QByteArray &pdf, const QStringList &options = {})
 {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("cards.pdf")));
@@ -52,8 +55,8 @@ QString pdfText(const QByteArray &pdf)
     file.write(pdf);
     file.close();
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral(KAVERNIK_PDFTOTEXT), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                          file.fileName(), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral(KAVERNIK_PDFTOTEXT), QStringList {QStringLiteral("-enc"), QStringLiteral("UTF-8")}
+                                                            + options + QStringList {file.fileName(), QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished()) << "pdftotext (poppler-utils) is needed";
     EXPECT_EQ(pdftotext.exitCode(), 0);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -70,16 +73,39 @@ Group group(const char *name, int treasure, int light, std::initializer_list<int
     return made;
 }
 
+QStringList words(const QString &text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The place of card `index` (from 0) in points, as pdftotext crops: an A4 page inside its 10 mm
+// margin holds two columns of five rows, filled row by row; a point is kept clear of every cut line.
+QRect cardArea(int index)
+{
+    const auto points = [](double millimetres) { return millimetres * 72 / 25.4; };
+    const double margin = points(10);
+    const double width = (points(210) - 2 * margin) / 2;
+    const double height = (points(297) - 2 * margin) / 5;
+    const int place = index % 10;
+    const QRectF card(margin + place % 2 * width, margin + place / 2 * height, width, height);
+    return card.toAlignedRect().adjusted(2, 2, -2, -2);
+}
+
 TEST(CodeCards, holdEveryWordWithItsNumberAndDiacriticsOnThreePages)
 {
-    // The PDF holds each of the thirty words, every Slovak letter intact, under "Kód n".
-    const QString text = pdfText(codeCardsPdf(SlovakWords));
-    const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // Card n holds "Kód n" and the n-th word, every Slovak letter intact, and nothing else; ten a page.
+    const QByteArray pdf = codeCardsPdf(SlovakWords);
     for (int code = 1; code <= CodeCount; ++code) {
-        EXPECT_TRUE(text.contains(sentence::CodeCardNumber.arg(code))) << code;
-        EXPECT_TRUE(tokens.contains(SlovakWords[code - 1])) << SlovakWords[code - 1].toStdString();
+        const QString page = QString::number((code - 1) / 10 + 1);
+        const QRect area = cardArea(code - 1);
+        const QString card = pdfText(pdf, {QStringLiteral("-f"), page, QStringLiteral("-l"), page,
+                                           QStringLiteral("-x"), QString::number(area.x()),
+                                           QStringLiteral("-y"), QString::number(area.y()),
+                                           QStringLiteral("-W"), QString::number(area.width()),
+                                           QStringLiteral("-H"), QString::number(area.height())});
+        EXPECT_EQ(words(card), words(sentence::CodeCardNumber.arg(code) + u' ' + SlovakWords[code - 1])) << code;
     }
-    EXPECT_EQ(text.count(u'\f'), 3) << "ten cards a page";
+    EXPECT_EQ(pdfText(pdf).count(u'\f'), 3) << "ten cards a page";
 }
 
 TEST(CodeCards, areTheWordsTheGameUses)
@@ -192,8 +218,14 @@ TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)
     EXPECT_EQ(entriesEnabled(), AllOff) << "entrance";
     loginGroup(1);
     EXPECT_EQ(entriesEnabled(), AllOff) << "play";
-    for (const char *name : Entries)
-        entry(name)->trigger();
+    // A group that opens the menu and clicks each entry gets nothing from it.
+    auto *menu = control<QMenu>("Hra1");
+    for (const char *name : Entries) {
+        menu->popup(form->mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry(name)).center());
+        menu->hide();
+    }
     EXPECT_TRUE(fileNames.asked.isEmpty());
     EXPECT_EQ(form->findChild<Scoreboard *>(), nullptr);
     click("Button4");
@@ -390,14 +422,50 @@ TEST_F(ScoreboardView, followsStepsAndTheClockOfTheMainWindow)
     EXPECT_NE(shownPart(clockArea), clockBefore);
 }
 
+TEST_F(ScoreboardView, isOneWindowThatASecondRequestBringsToTheFront)
+{
+    // Asking for the scoreboard while it is open shows the same one again; once it has been closed,
+    // the next request opens a new one.
+    ASSERT_TRUE(board);
+    board->hide();
+    loginAdmin();
+    EXPECT_EQ(openScoreboard(), board.data());
+    EXPECT_EQ(form->findChildren<Scoreboard *>().size(), 1);
+    EXPECT_TRUE(board->isVisible());
+
+    board->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(board.isNull());
+    const Scoreboard *reopened = openScoreboard();
+    EXPECT_NE(reopened, nullptr);
+    EXPECT_EQ(form->findChildren<Scoreboard *>().size(), 1);
+}
+
 TEST_F(ScoreboardView, togglesFullScreenAndClosesWithoutTouchingTheGame)
 {
-    // F11 and a double-click toggle full screen; closing the scoreboard leaves the game as it was.
+    // F11 and a double-click toggle full screen, Escape only leaves it; closing the scoreboard
+    // leaves the game as it was.
     ASSERT_TRUE(board);
-    QTest::keyClick(board, Qt::Key_F11);
-    EXPECT_TRUE(board->windowState() & Qt::WindowFullScreen);
-    QTest::mouseDClick(board, Qt::LeftButton);
-    EXPECT_FALSE(board->windowState() & Qt::WindowFullScreen);
+    const auto fullScreen = [&] { return bool(board->windowState() & Qt::WindowFullScreen); };
+    const struct
+    {
+        const char *how;
+        std::function<void()> press;
+        bool fullScreenAfter;
+    } presses[] = {
+        {"F11", [&] { QTest::keyClick(board, Qt::Key_F11); }, true},
+        {"double-click", [&] { QTest::mouseDClick(board, Qt::LeftButton); }, false},
+        {"Escape in a window", [&] { QTest::keyClick(board, Qt::Key_Escape); }, false},
+        {"double-click", [&] { QTest::mouseDClick(board, Qt::LeftButton); }, true},
+        {"Escape", [&] { QTest::keyClick(board, Qt::Key_Escape); }, false},
+        {"F11", [&] { QTest::keyClick(board, Qt::Key_F11); }, true},
+        {"F11", [&] { QTest::keyClick(board, Qt::Key_F11); }, false},
+    };
+    for (const auto &press : presses) {
+        press.press();
+        EXPECT_EQ(fullScreen(), press.fullScreenAfter) << press.how;
+        ASSERT_TRUE(board) << press.how;
+    }
 
     const auto before = groups;
     const AnsiString caption = captionBase;

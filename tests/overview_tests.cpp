@@ -383,18 +383,22 @@ TEST_F(NamesOnTheWindow, NamesShowAsPlainText)
     expectWhole("Label46");
 }
 
-// The overview's names keep their right edge at 644 and grow to the left, its lights and the play
-// screen's light and treasure grow to the right, each to show its whole text beside its neighbours
-// in the form's 11 pixels.
+// The overview's names share one right edge, whatever their length, and grow to the left; its
+// lights and the play screen's light and treasure grow to the right; each shows its whole text
+// beside its neighbours in the form's 11 pixels.
 TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
 {
+    const int shortTextsLeft[] = {control<QLabel>("LabelPeniaze")->x(), control<QLabel>("LabelBenzin")->x()};
     groups[2].light = 1234;
     groups[2].treasure = 1234;
     login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    // Group 6 has no name: its label holds ":" alone.
+    const int rightEdge = control<QLabel>("Label64")->geometry().right();
     for (const char *name : {"Label46", "Label47", "Label48", "Label49", "Label63", "Label64"}) {
         expectWhole(name);
         const QRect place = control<QLabel>(name)->geometry();
-        EXPECT_EQ(place.x() + place.width(), 644) << name;
+        EXPECT_EQ(place.right(), rightEdge) << name;
+        EXPECT_LT(place.right(), control<QWidget>("Label50")->x()) << name;
         EXPECT_FALSE(place.intersects(control<QWidget>("Image4")->geometry())) << name;
     }
     EXPECT_EQ(text("Label47"), QStringLiteral("Strieborné líšky:"));
@@ -405,7 +409,7 @@ TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
     EXPECT_EQ(text("LabelPeniaze"), QStringLiteral("1234 €"));
     for (const char *name : {"LabelPeniaze", "LabelBenzin"}) {
         expectWhole(name);
-        EXPECT_EQ(control<QLabel>(name)->x(), 669) << name;
+        EXPECT_EQ(control<QLabel>(name)->x(), shortTextsLeft[name == QByteArray("LabelBenzin")]) << name;
         EXPECT_FALSE(control<QLabel>(name)->geometry().intersects(control<QWidget>("BitBtnUp")->geometry())) << name;
         EXPECT_EQ(QFontInfo(control<QLabel>(name)->font()).pixelSize(), 11) << name;
     }

@@ -96,10 +96,10 @@ TEST(TColorTest, NamedColoursMatchTheirQtColours)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.color);
+        EXPECT_EQ(c.color, TColor(c.qt.red() | c.qt.green() << 8 | c.qt.blue() << 16));
         EXPECT_EQ(toQColor(c.color), c.qt);
         EXPECT_EQ(fromQColor(c.qt), c.color);
     }
-    EXPECT_EQ(clYellow, 65535);
     EXPECT_EQ(fromQColor(QColor(1, 2, 3, 0)), 0x00030201) << "alpha never reaches the top byte";
 }
 
@@ -521,9 +521,18 @@ TEST(AnsiStringTest, TrimRightDropsTrailingBlanksAndControls)
         {"   ", ""},
         {"", ""},
         {"\x8A\xA0", "\x8A\xA0"}, // a no-break space is not a blank of the code page's low half
+        {"kamen!\x7F", "kamen!\x7F"}, // the delete character lies above the blank
     };
     for (const auto &c : cases)
         EXPECT_EQ(TrimRight(c.text), c.expected);
+}
+
+// IntToStr writes plain decimal with "-" for negatives, down to the lowest int.
+TEST(AnsiStringTest, IntToStrWritesPlainDecimal)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(856), "856");
+    EXPECT_EQ(IntToStr(-1), "-1");
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
 }
 

@@ -98,10 +98,14 @@ TEST(StepRule, OnlyAnotherGroupInTheTargetRoomBlocks)
     EXPECT_EQ(step(groups, 3, cave, Left), StepResult::roomHeld);
     EXPECT_EQ(step(groups, 3, cave, Up), StepResult::moved);
     EXPECT_EQ(step(groups, 1, cave, Right), StepResult::moved);
-    // Groups 2, 4, 5 and 6 share the corner room; each can still leave it.
-    groups[2].light = 1;
+    // Groups 2, 4, 5 and 6 share the corner room and do not block one another's way out of it;
+    // once 2 and 4 have left it, they hold both rooms next to it.
+    for (const int g : {2, 4, 5, 6})
+        groups[g].light = 1;
     EXPECT_EQ(step(groups, 2, cave, Right), StepResult::moved);
-    EXPECT_EQ(step(groups, 4, cave, Down), StepResult::noLight);
+    EXPECT_EQ(step(groups, 4, cave, Down), StepResult::moved);
+    EXPECT_EQ(step(groups, 5, cave, Right), StepResult::roomHeld);
+    EXPECT_EQ(step(groups, 6, cave, Down), StepResult::roomHeld);
 }
 
 // A redeemed counter becomes the complement of the wrong tries before it; a wrong word adds a try.

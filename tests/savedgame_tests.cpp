@@ -533,23 +533,22 @@ TEST_F(SavedGameTest, LoadRefusesAFileLargerThanTheCap)
     }
 }
 
-// A data.txt that is no regular file is not found, and neither blocks the load nor fills the memory.
+// A data.txt that is no regular file (a pipe, an endless device, a folder) is not found, and
+// neither blocks the load nor fills the memory.
 TEST_F(SavedGameTest, LoadReadsOnlyARegularFile)
 {
-    ASSERT_EQ(mkfifo("data.txt", 0600), 0);
-    EXPECT_FALSE(loadGame());
-    ASSERT_TRUE(QFile::remove("data.txt"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.txt")));
-    EXPECT_FALSE(loadGame());
-    EXPECT_EQ(messages.texts, (QStringList {NotFound, NotFound}));
-}
-
-// A data.txt that is a folder cannot be opened for reading.
-TEST_F(SavedGameTest, LoadReportsADirectoryAsNotFound)
-{
-    ASSERT_TRUE(QDir(folder.path()).mkdir("data.txt"));
-    EXPECT_FALSE(loadGame());
-    EXPECT_EQ(messages.texts, QStringList {NotFound});
+    const std::pair<const char *, std::function<bool()>> kinds[] = {
+        {"pipe", [] { return mkfifo("data.txt", 0600) == 0; }},
+        {"endless device", [] { return QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("data.txt")); }},
+        {"folder", [this] { return QDir(folder.path()).mkdir("data.txt"); }},
+    };
+    for (const auto &[kind, make] : kinds) {
+        messages.texts.clear();
+        ASSERT_TRUE(make()) << kind;
+        EXPECT_FALSE(loadGame()) << kind;
+        EXPECT_EQ(messages.texts, QStringList {NotFound}) << kind;
+        ASSERT_TRUE(QFile::remove("data.txt") || QDir(folder.path()).rmdir("data.txt")) << kind;
+    }
 }
 
 // A save that cannot be written leaves the old file whole; the failure is reported once, again only after a success.

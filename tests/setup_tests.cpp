@@ -51,14 +51,21 @@ TEST_F(SetupTest, NewCaveStartsEveryGroupInTheCentre)
     caveField[0][0] = 42;
     groups[2].codeUsed[5] = 3;
     clock.set(EncodeTime(9, 30, 0));
+    // Lime, fuchsia, a light blue and red; the unnamed groups in the window's own colour.
+    const QColor colours[] = {{}, QColor(0, 255, 0), QColor(255, 0, 255), QColor(53, 154, 255), QColor(255, 0, 0),
+                              QColor(254, 255, 153), QColor(254, 255, 153)};
+    const char *panels[] = {nullptr, "Panel4", "Panel5", "Panel6", "Panel7", "Panel10", "Panel11"};
+    for (int g = 1; g <= GroupCount; ++g) {
+        QWidget *panel = control<QWidget>(panels[g]);
+        EXPECT_EQ(panel->grab().toImage().pixelColor(panel->rect().center()), colours[g]) << "on screen " << g;
+    }
     startNewCave();
 
     ASSERT_TRUE(messages.texts.isEmpty());
     const char *names[] = {"", "Prví", "Druhí", "Tretí", "Štvrtí", "", ""};
-    const TColor colours[] = {0, 65280, 16711935, 16751157, 255, 10092542, 10092542};
     for (int g = 1; g <= GroupCount; ++g) {
         EXPECT_EQ(win1250::toUnicode(groups[g].name), QString::fromUtf8(names[g]));
-        EXPECT_EQ(groups[g].color, colours[g]);
+        EXPECT_EQ(toQColor(groups[g].color), colours[g]) << g;
         EXPECT_EQ(groups[g].light, 0);
         EXPECT_EQ(groups[g].treasure, 0);
         EXPECT_EQ(groups[g].column, 7);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -215,7 +216,6 @@ TEST_F(ShellTest, StartUpLeavesTheSetUpScreen)
     EXPECT_EQ(control("Panel3")->geometry(), QRect(QPoint(0, 108), QSize(792, 369)));
     EXPECT_EQ(control("Panel8")->geometry(), control("Panel2")->geometry());
     EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
-    EXPECT_EQ(control<QTimer>("Timer1")->interval(), 10);
 
     const QFont canvasFont = control<TImage>("Image1")->canvas().Font.font;
     EXPECT_EQ(canvasFont.pixelSize(), 15);
@@ -509,10 +509,16 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     QAction *menuItem = form->menuBar()->actions().first();
     EXPECT_EQ(menuItem->objectName(), "Oprograme1");
     EXPECT_EQ(form->menuBar()->actions()[1]->menu()->objectName(), "Hra1");
+    // The close button in the title bar asks the window system to close the box's window.
+    const auto pressCloseButton = [&] {
+        QCloseEvent request;
+        QCoreApplication::sendEvent(about.windowHandle(), &request);
+        EXPECT_TRUE(request.isAccepted());
+    };
     const std::pair<const char *, std::function<void()>> closings[] = {
-        {"close button", [&] { EXPECT_TRUE(about.close()); }},
+        {"close button", pressCloseButton},
         {"Escape", [&] { QTest::keyClick(&about, Qt::Key_Escape); }},
-        {"close button again", [&] { EXPECT_TRUE(about.close()); }},
+        {"close button again", pressCloseButton},
     };
     for (const auto &[how, closeBox] : closings) {
         menuItem->trigger();
