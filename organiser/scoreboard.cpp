@@ -135,12 +135,12 @@ void Scoreboard::paintClock(QPainter &painter) const
     painter.drawText(clockArea(), Qt::AlignRight | Qt::AlignVCenter, timeLeft);
 }
 
-// One line a group in the chart's place: its colour in a black frame, then its place, name and
-// treasure in its colour.
+// One line a group in the chart's place, from just below the clock: its colour in a black frame,
+// then its place, name and treasure in its colour.
 void Scoreboard::paintRanking(QPainter &painter) const
 {
     const int k = scale();
-    const QPoint chartTop(Margin, groundLine() - game.chartSize().height());
+    const QPoint chartTop(Margin, Margin + ClockHeight + Margin);
     painter.setFont(formFont(RankingFontSize * k, true));
     for (std::size_t line = 0; line < ranking.size(); ++line) {
         const int g = ranking[line];

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/scriptedanswers.h"
 #include "support/formdriver.h"
 
 #include "core/gamestate.h"
@@ -8,6 +9,8 @@
 #include "platform/win1250.h"
 
 #include <QAction>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,9 @@ TEST_F(Pause, StandsTheClockStillAndResumingMovesTheStart)
         const char *name;
         TDateTime start;
     } cases[] = {{"in the morning", EncodeTime(10, 0, 0)}, {"across midnight", EncodeTime(23, 50, 0)}};
+    // The resumed game is saved, so the next case's new cave replaces it.
+    ScriptedAnswers replaceTheLastCase;
+    replaceTheLastCase.answer = true;
     for (const auto &one : cases) {
         SCOPED_TRACE(one.name);
         close();

@@ -8,6 +8,7 @@
 #include "platform/win1250.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QPointer>
@@ -116,9 +117,11 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
     ASSERT_EQ(board->scale(), 1);
     const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = QImage::fromData(fixture(QStringLiteral("scoreboard-end.png"))).convertToFormat(QImage::Format_RGB32);
+    // Beside the test program, as the working folder goes with the test.
+    const QString actual = QCoreApplication::applicationDirPath() + QStringLiteral("/scoreboard-end-actual.png");
     if (shown != expected)
-        shown.save(QStringLiteral("scoreboard-end-actual.png"));
-    EXPECT_EQ(shown, expected) << "the picture shown is in scoreboard-end-actual.png";
+        shown.save(actual);
+    EXPECT_EQ(shown, expected) << "the picture shown is in " << actual.toStdString();
 }
 
 // The scoreboard first opens on a screen of its own when there is a second one, in its middle;
