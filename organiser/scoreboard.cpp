@@ -57,8 +57,9 @@ void Scoreboard::refresh()
 {
     chart = game.chart();
     cave = game.cave();
-    const TDateTime played = wholeSeconds(gameTime());
-    const bool ended = !(gameTime() < timeLimit);
+    const TDateTime sinceStart = gameTime();
+    const TDateTime played = wholeSeconds(sinceStart);
+    const bool ended = !(sinceStart < timeLimit);
     timePlayed = sentence::GameTime.arg(TimeToStr(ended ? timeLimit : played));
     timeLeft = ended ? QString() : sentence::TimeLeft.arg(TimeToStr(timeLimit - played));
     state = ended ? sentence::GameEnded : gamePaused() ? sentence::Paused : QString();
