@@ -3,6 +3,7 @@
 
 #include "core/clockrules.h"
 #include "core/elapsed.h"
+#include "core/pause.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
@@ -15,25 +16,27 @@
 void TForm1::Timer1Timer()
 {
     const TDateTime visitTime = timeSince(caveEntryTime);
-    const TDateTime gameTime = timeSince(gameStartTime);
-    QString caption = win1250::toUnicode(captionBase) + QStringLiteral(" [") + TimeToStr(gameTime) + u']';
+    const TDateTime played = gameTime();
+    QString caption = win1250::toUnicode(captionBase) + QStringLiteral(" [") + TimeToStr(played) + u']';
     if (currentGroup != 0) {
         const DecodedTime visit = DecodeTime(visitTime);
         caption += sentence::VisitTime.arg(visit.min).arg(visit.sec);
     }
+    if (gamePaused())
+        caption += sentence::PausedMark;
     if (saveStatus().failing())
         caption += sentence::NotSavedMark;
     if (caption != windowTitle())
         setWindowTitle(caption);
     if (currentGroup != 0) {
         // Judged once for both clocks, so the visit still ends when the game's end has just sent the group out.
-        const ClockVerdict verdict = judgeClocks(gameTime, visitTime, timeLimit);
+        const ClockVerdict verdict = judgeClocks(played, visitTime, timeLimit);
         if (verdict.gameOver || verdict.visitOver)
             sendOut(verdict);
     }
     if (applicationTitle() != windowTitle())
         setApplicationTitle(windowTitle());
-    Timer1.start(msecsUntilClockChanges(gameTime, visitTime, timeLimit, currentGroup != 0));
+    Timer1.start(msecsUntilClockChanges(played, visitTime, timeLimit, currentGroup != 0));
 }
 
 // No group is in the cave while the message is open, so the ticks meanwhile only refresh the

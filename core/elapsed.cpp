@@ -5,7 +5,12 @@
 
 TDateTime timeSince(TDateTime start)
 {
-    TDateTime elapsed = Time() - start;
+    return timeBetween(start, Time());
+}
+
+TDateTime timeBetween(TDateTime start, TDateTime end)
+{
+    TDateTime elapsed = end - start;
     if (elapsed < 0)
         elapsed += 1;
     // Whole milliseconds, as the clock gives them, so a span equal to the limit compares equal.

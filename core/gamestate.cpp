@@ -30,6 +30,7 @@ Passwords passwords;
 TDateTime gameStartTime;
 TDateTime caveEntryTime;
 TDateTime timeLimit;
+std::optional<TDateTime> pauseStartTime;
 AnsiString captionBase;
 Groups groups;
 
@@ -61,6 +62,7 @@ void resetGameState()
     gameStartTime = 0;
     caveEntryTime = 0;
     timeLimit = 0;
+    pauseStartTime.reset();
     captionBase.clear();
     groups.fill(Group());
 }

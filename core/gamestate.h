@@ -6,6 +6,7 @@
 #include "platform/timeofday.h"
 
 #include <array>
+#include <optional>
 
 constexpr int CaveSize = 15;
 constexpr int GroupCount = 6;
@@ -45,6 +46,8 @@ extern Passwords passwords;
 extern TDateTime gameStartTime;
 extern TDateTime caveEntryTime;
 extern TDateTime timeLimit;
+// The time of day at which a pause in progress began; none while the game runs.
+extern std::optional<TDateTime> pauseStartTime;
 extern AnsiString captionBase;
 extern Groups groups;
 

@@ -179,3 +179,19 @@ bool loadGame()
     gameStartTime = startTime;
     return true;
 }
+
+std::optional<SavedGameSummary> savedGameSummary()
+{
+    auto file = TextReader::open(SavedGameFile);
+    if (!file)
+        return std::nullopt;
+    const std::optional<SavedGame> game = parse(*file);
+    if (!game)
+        return std::nullopt;
+    SavedGameSummary summary {game->startTimeText, {}};
+    for (int g = 1; g <= GroupCount; ++g) {
+        if (!game->groups[g].name.isEmpty())
+            summary.names << game->groups[g].name;
+    }
+    return summary;
+}

@@ -3,8 +3,11 @@
 
 #include "platform/ansistring.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 // data.txt in the working directory: 225 rooms column by column, six 36-line group blocks and
 // the time of day at which the game began; 442 lines with CR LF.
@@ -40,3 +43,14 @@ SaveStatus &saveStatus();
 
 // Reads data.txt into the state, all or nothing; on failure it has shown its message.
 bool loadGame();
+
+// What a saved game is at a glance, for a question before it is replaced: the time of day at which
+// it began, as the file gives it, and the names of the groups taking part.
+struct SavedGameSummary
+{
+    AnsiString startTime;
+    QList<AnsiString> names;
+};
+
+// Reads data.txt without touching the state; nothing when it is missing or not a saved game.
+std::optional<SavedGameSummary> savedGameSummary();

@@ -46,11 +46,23 @@ inline const QString CloseUnsaved = QStringLiteral(
     "Hru sa nepodarilo uložiť do súboru data.txt. Ak program zavrieš, neuložený stav hry sa stratí. Zavrieť aj tak?");
 inline const QString CloseAnyway = QStringLiteral("Zavrieť");
 inline const QString StayOpen = QStringLiteral("Nezatvárať");
+// Asked before a new cave replaces a saved game: "%1" is its start time, "%2" its groups' names.
+inline const QString ReplaceSavedGame = QStringLiteral(
+    "V priečinku je uložená hra, ktorá sa začala o %1, so skupinami %2. Ak začneš novú hru, uložená hra sa "
+    "presunie do priečinka zalohy.");
+inline const QString ReplaceUnreadableSavedGame = QStringLiteral(
+    "V priečinku je súbor data.txt, ktorý sa nedá prečítať ako uložená hra. Ak začneš novú hru, presunie sa "
+    "do priečinka zalohy.");
+inline const QString StartNewGame = QStringLiteral("Začať novú hru");
+inline const QString GoBack = QStringLiteral("Späť");
+inline const QString BackupFailed =
+    QStringLiteral("Uloženú hru sa nepodarilo presunúť do priečinka zalohy, nová hra sa preto nezačala.");
 
 // Login.
 inline const QString WrongPassword = QStringLiteral("Nesprávne heslo!");
 inline const QString UnknownGroup = QStringLiteral("Nesprávny názov skupiny!");
 inline const QString GameOver = QStringLiteral("Už je po všetkom!");
+inline const QString GamePaused = QStringLiteral("Hra má práve prestávku, do jaskyne sa teraz nedá vstúpiť.");
 
 // Code words: the label of code i, open or redeemed, and the message for a wrong word in its field.
 inline const QString CodeNumber = QStringLiteral("%1.");
@@ -82,6 +94,14 @@ inline const QString ResultsFilter = QStringLiteral("Tabuľka CSV (*.csv)");
 inline const QString ResultsHeading = QStringLiteral("Skupina;Poklad;Svetlo;Získané kódy;Čas hry");
 inline const QString ScoreboardTitle = QStringLiteral("Kavernik: tabuľa");
 inline const QString GameTime = QStringLiteral("Čas hry: %1");
+inline const QString TimeLeft = QStringLiteral("Zostáva %1");
+inline const QString Paused = QStringLiteral("Prestávka");
+inline const QString GameEnded = QStringLiteral("Koniec hry");
+inline const QString RankingLine = QStringLiteral("%1. %2: %3 €");
+// The entry of the menu "Hra" that pauses the game, then resumes it; and the caption's mark meanwhile.
+inline const QString PauseGame = QStringLiteral("&Prestávka");
+inline const QString ResumeGame = QStringLiteral("&Pokračovať v hre");
+inline const QString PausedMark = QStringLiteral(" – prestávka");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 

@@ -2,8 +2,8 @@
 #include "shell/Unit1.h"
 
 #include "cave/caveview.h"
-#include "core/elapsed.h"
 #include "core/loginrule.h"
+#include "core/pause.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
@@ -12,7 +12,7 @@ void TForm1::Button1Click()
 {
     const AnsiString name = win1250::fromUnicode(ComboBox1->currentText());
     const AnsiString password = win1250::fromUnicode(MaskE1->text());
-    const LoginDecision login = decideLogin(name, password, groups, passwords, timeSince(gameStartTime), timeLimit);
+    const LoginDecision login = decideLogin(name, password, groups, passwords, gameTime(), timeLimit);
     switch (login.result) {
     case LoginResult::admin:
         hideScreen(Panel1);
@@ -30,7 +30,11 @@ void TForm1::Button1Click()
         ShowMessage(sentence::GameOver);
         return;
     case LoginResult::group:
-        enterCave(login.group);
+        // The administrator's menu pauses the game for everyone: nobody plays meanwhile.
+        if (gamePaused())
+            ShowMessage(sentence::GamePaused);
+        else
+            enterCave(login.group);
         return;
     }
 }

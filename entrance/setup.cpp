@@ -2,11 +2,55 @@
 #include "shell/Unit1.h"
 
 #include "core/loginrule.h"
+#include "core/pause.h"
 #include "core/savedgame.h"
+#include "core/savedgamebackup.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "shell/formfont.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+// The question names the game that would be set aside, so nobody replaces a game by a slip.
+QString replaceSavedGameQuestion()
+{
+    const std::optional<SavedGameSummary> saved = savedGameSummary();
+    if (!saved)
+        return sentence::ReplaceUnreadableSavedGame;
+    QStringList names;
+    for (const AnsiString &name : saved->names)
+        names << win1250::toUnicode(name);
+    return sentence::ReplaceSavedGame.arg(win1250::toUnicode(saved->startTime), names.join(QStringLiteral(", ")));
+}
+
+// Today's date at the game's time of day, which tests set.
+QDateTime now()
+{
+    return {QDate::currentDate(), QTime(0, 0).addMSecs(qint64(std::llround(Time() * MsecsPerDay)))};
+}
+
+// Whether a new game may begin: there is no saved game, or the administrator chose to replace it
+// and it now lies in the backup folder. "Späť", Enter and Escape change nothing.
+bool savedGameSetAside()
+{
+    if (!QFile::exists(SavedGameFile))
+        return true;
+    if (!askQuestion(replaceSavedGameQuestion(), sentence::StartNewGame, sentence::GoBack))
+        return false;
+    if (backUpSavedGame(now()))
+        return true;
+    ShowMessage(sentence::BackupFailed);
+    return false;
+}
+
+} // namespace
 
 void TForm1::Button3Click()
 {
@@ -14,16 +58,22 @@ void TForm1::Button3Click()
         ShowMessage(sentence::WrongAdminPassword);
         return;
     }
-    if (RadioGroup1->itemIndex() != 0)
+    if (RadioGroup1->itemIndex() != 0) {
+        if (!savedGameSetAside())
+            return;
         startNewCave();
-    else if (!loadGame())
+    } else if (loadGame()) {
+        takeUpKeptPause();
+    } else {
         return;
+    }
     startGame();
 }
 
 void TForm1::startNewCave()
 {
     gameStartTime = Time();
+    dropPause();
     for (int g = 1; g <= GroupCount; ++g) {
         Group &group = groups[g];
         group.name = win1250::fromUnicode(nameEdits[g]->text());

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/elapsed.h"
-#include "core/gamestate.h"
+#include "core/pause.h"
 
 #include <QString>
 
 // The game's time so far, as the window's caption shows it.
 inline QString gameTimeText()
 {
-    return TimeToStr(timeSince(gameStartTime));
+    return TimeToStr(gameTime());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/organisermenu.h"
 
+#include "core/pause.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
 #include "organiser/gametime.h"
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries)
     : QObject(game)
@@ -22,6 +26,7 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
+    connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
 }
 
 bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
@@ -42,8 +47,10 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
-    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results})
+    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.pause})
         entry->setEnabled(shown);
+    // A game returned to during its pause is still paused.
+    entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
 }
 
 void OrganiserMenu::saveCodeCards()
@@ -59,6 +66,12 @@ void OrganiserMenu::openScoreboard()
     if (!scoreboard) {
         scoreboard = new Scoreboard(game);
         connect(game, &TForm1::gameChanged, scoreboard, &Scoreboard::refresh);
+        QList<QRect> screens;
+        for (const QScreen *screen : QGuiApplication::screens())
+            screens << screen->availableGeometry();
+        const QRect menu(game->menuBar()->mapToGlobal(QPoint(0, 0)), game->menuBar()->size());
+        scoreboard->move(scoreboardPosition(screens, game->screen()->availableGeometry(), menu,
+                                            scoreboard->frameGeometry().size()));
     }
     scoreboard->show();
     scoreboard->raise();
@@ -70,4 +83,17 @@ void OrganiserMenu::saveResults()
     saveThroughDialog({sentence::SaveResults, inWorkingFolder(QStringLiteral("vysledky.csv")),
                        sentence::ResultsFilter},
                       [] { return resultsCsv(groups, gameTimeText()); }, game);
+}
+
+// The game clock stands still from here until the administrator resumes; the caption and the
+// scoreboard show it at the clock's next tick.
+void OrganiserMenu::togglePause()
+{
+    if (gamePaused())
+        endPause();
+    else
+        startPause();
+    followOverview();
+    if (scoreboard)
+        scoreboard->refresh();
 }

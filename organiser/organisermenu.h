@@ -15,9 +15,10 @@ struct OrganiserEntries
     QAction *codeCards;
     QAction *scoreboard;
     QAction *results;
+    QAction *pause;
 };
 
-// The administrator's menu "Hra": code cards, the scoreboard and the results. The code words are
+// The administrator's menu "Hra": code cards, the scoreboard, the results and the pause. The code words are
 // secret from the groups, so its entries work only while the administrator's overview is shown;
 // on every other screen they are disabled, shortcuts included.
 class OrganiserMenu : public QObject
@@ -35,6 +36,7 @@ private:
     void saveCodeCards();
     void openScoreboard();
     void saveResults();
+    void togglePause();
 
     TForm1 *game;
     QWidget *overview;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/results.h"
 
+#include "core/ranking.h"
 #include "core/sentences.h"
 #include "platform/win1250.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -30,18 +30,6 @@ QString field(const QString &text)
     QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
-}
-
-std::vector<int> rankedByTreasure(const std::array<Group, GroupCount + 1> &groups)
-{
-    std::vector<int> taking;
-    for (int group = 1; group <= GroupCount; ++group) {
-        if (!groups[group].name.isEmpty())
-            taking.push_back(group);
-    }
-    std::stable_sort(taking.begin(), taking.end(),
-                     [&](int a, int b) { return groups[a].treasure > groups[b].treasure; });
-    return taking;
 }
 
 QString resultLine(const Group &group, const QString &gameTime)

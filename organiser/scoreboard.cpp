@@ -2,14 +2,18 @@
 #include "organiser/scoreboard.h"
 
 #include "core/gamestate.h"
+#include "core/pause.h"
+#include "core/ranking.h"
 #include "core/sentences.h"
-#include "organiser/gametime.h"
+#include "platform/win1250.h"
 #include "shell/formfont.h"
+#include "shell/placement.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +22,15 @@ constexpr int Margin = 8;
 constexpr int Gap = 16;
 constexpr int ClockHeight = 36;
 constexpr int ClockFontSize = 24;
+constexpr int RankingLineHeight = 36;
+constexpr int RankingFontSize = 22;
+constexpr int SwatchSize = 18;
+
+// Whole seconds, as the caption shows them, so the time played and the time left add up to the limit.
+TDateTime wholeSeconds(TDateTime time)
+{
+    return std::floor(std::round(time * MsecsPerDay) / 1000.0) * OneSecond;
+}
 
 QImage enlarged(const QImage &picture, int scale)
 {
@@ -39,11 +52,18 @@ Scoreboard::Scoreboard(QWidget *gameWindow)
     refresh();
 }
 
+// The game ends for the groups when the game time reaches the limit, as their login sees it.
 void Scoreboard::refresh()
 {
     chart = game.chart();
     cave = game.cave();
-    clock = sentence::GameTime.arg(gameTimeText());
+    const TDateTime sinceStart = gameTime();
+    const TDateTime played = wholeSeconds(sinceStart);
+    const bool ended = !(sinceStart < timeLimit);
+    timePlayed = sentence::GameTime.arg(TimeToStr(ended ? timeLimit : played));
+    timeLeft = ended ? QString() : sentence::TimeLeft.arg(TimeToStr(timeLimit - played));
+    state = ended ? sentence::GameEnded : gamePaused() ? sentence::Paused : QString();
+    ranking = ended ? rankedByTreasure(groups) : std::vector<int>();
     update();
 }
 
@@ -98,12 +118,44 @@ void Scoreboard::paintEvent(QPaintEvent *)
     const int k = scale();
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backgroundColor));
-    painter.drawImage(chartArea().topLeft(), enlarged(chart, k));
+    if (ranking.empty())
+        painter.drawImage(chartArea().topLeft(), enlarged(chart, k));
+    else
+        paintRanking(painter);
     painter.drawImage(caveArea().topLeft(), enlarged(cave, k));
-    // The clock's text is drawn anew at the larger size rather than enlarged.
-    painter.setFont(formFont(ClockFontSize * k, true));
+    paintClock(painter);
+}
+
+// Texts are drawn anew at the larger size rather than enlarged.
+void Scoreboard::paintClock(QPainter &painter) const
+{
+    painter.setFont(formFont(ClockFontSize * scale(), true));
     painter.setPen(Qt::black);
-    painter.drawText(clockArea(), Qt::AlignCenter, clock);
+    painter.drawText(clockArea(), Qt::AlignLeft | Qt::AlignVCenter, timePlayed);
+    painter.drawText(clockArea(), Qt::AlignCenter, state);
+    painter.drawText(clockArea(), Qt::AlignRight | Qt::AlignVCenter, timeLeft);
+}
+
+// One line a group in the chart's place, from just below the clock: its colour in a black frame,
+// then its place, name and treasure in its colour.
+void Scoreboard::paintRanking(QPainter &painter) const
+{
+    const int k = scale();
+    const QPoint chartTop(Margin, Margin + ClockHeight + Margin);
+    painter.setFont(formFont(RankingFontSize * k, true));
+    for (std::size_t line = 0; line < ranking.size(); ++line) {
+        const int g = ranking[line];
+        const Group &group = groups[g];
+        const QPoint lineTop = chartTop + QPoint(0, int(line) * RankingLineHeight);
+        const QRect swatch = placed(lineTop + QPoint(0, (RankingLineHeight - SwatchSize) / 2), {SwatchSize, SwatchSize});
+        painter.fillRect(swatch, Qt::black);
+        painter.fillRect(swatch.adjusted(k, k, -k, -k), toQColor(group.color));
+        const QRect text = placed(lineTop + QPoint(SwatchSize + Margin, 0),
+                                  {game.chartSize().width() - SwatchSize - Margin, RankingLineHeight});
+        painter.setPen(toQColor(group.color));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         sentence::RankingLine.arg(placeOf(groups, g)).arg(win1250::toUnicode(group.name)).arg(group.treasure));
+    }
 }
 
 void Scoreboard::keyPressEvent(QKeyEvent *event)
@@ -122,4 +174,14 @@ void Scoreboard::mouseDoubleClickEvent(QMouseEvent *)
 void Scoreboard::toggleFullScreen()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+QPoint scoreboardPosition(const QList<QRect> &screens, const QRect &gameScreen, const QRect &gameMenu,
+                          const QSize &frame)
+{
+    for (const QRect &screen : screens) {
+        if (screen != gameScreen)
+            return placementIn(screen, frame);
+    }
+    return {placementIn(gameScreen, frame).x(), std::max(gameScreen.top(), gameMenu.bottom() + 1)};
 }

@@ -3,13 +3,18 @@
 
 #include "organiser/gamepictures.h"
 
+#include <QList>
 #include <QWidget>
 
-// A second window for a projector or a second screen: the treasure chart, the cave view and the
-// game clock, read only. It follows the game window: its clock ticks with the window's title,
-// which the game's clock rewrites, and refresh() takes the pictures anew after a change. The
-// pictures grow by whole pixels to fill the window, so they stay sharp; F11 or a double-click
-// toggles full screen. Closing it closes only the view.
+#include <vector>
+
+// A second window for a projector or a second screen: the treasure chart, the cave view, the game
+// time and the time left, read only. It follows the game window: its clock ticks with the window's
+// title, which the game's clock rewrites, and refresh() takes the pictures anew after a change.
+// During a pause it says so and its clock stands still; at the limit it says that the game has
+// ended, its clock stops, and the final ranking takes the chart's place. The pictures grow by
+// whole pixels to fill the window, so they stay sharp; F11 or a double-click toggles full screen.
+// Closing it closes only the view.
 class Scoreboard : public QWidget
 {
     Q_OBJECT
@@ -24,6 +29,11 @@ public:
     QRect chartArea() const;
     QRect caveArea() const;
 
+    // Its clock line as it reads now: the time played, the pause or the end, and the time left.
+    QString timePlayedText() const { return timePlayed; }
+    QString stateText() const { return state; }
+    QString timeLeftText() const { return timeLeft; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -36,10 +46,21 @@ private:
     QRect placed(QPoint natural, QSize size) const;
     int groundLine() const;
     QRect clockArea() const;
+    void paintClock(QPainter &painter) const;
+    void paintRanking(QPainter &painter) const;
     void toggleFullScreen();
 
     GamePictures game;
     QImage chart;
     QImage cave;
-    QString clock;
+    QString timePlayed;
+    QString timeLeft;
+    QString state; // "Prestávka" or "Koniec hry", or nothing while the game runs
+    std::vector<int> ranking; // the final ranking, once the game has ended
 };
+
+// Where the scoreboard's frame first goes, among the free areas of the screens: in the middle of
+// a screen other than the game window's if there is one; otherwise on the game's screen just below
+// the game window's menu bar (in screen coordinates), so the menu stays in reach.
+QPoint scoreboardPosition(const QList<QRect> &screens, const QRect &gameScreen, const QRect &gameMenu,
+                          const QSize &frame);

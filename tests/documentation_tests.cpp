@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,17 +75,53 @@ TEST(Documentation, ReadmeFirstScreenTellsHowToLogIn)
     EXPECT_TRUE(firstScreen.contains(QStringLiteral("/usr/share/doc/kavernik/built-in-words.md")));
 }
 
-// The example files are Windows-1250 text with CR LF line ends, accents included.
-TEST(Documentation, ExamplesAreWindows1250WithCrLf)
+// The example files are UTF-8 text without a byte-order mark, every line ended by CR LF, and the
+// files with words hold accented letters, so an editor that assumes UTF-8 keeps them as they are.
+TEST(Documentation, ExamplesAreUtf8WithCrLf)
 {
     for (const QString &name : ExampleFiles) {
         const QByteArray bytes = contents(ExamplesFolder + name);
         ASSERT_TRUE(bytes.endsWith("\r\n")) << name.toStdString();
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
-        EXPECT_EQ(win1250::fromUnicode(win1250::toUnicode(bytes)), bytes) << name.toStdString();
+        EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n")) << name.toStdString();
+        EXPECT_TRUE(bytes.isValidUtf8()) << name.toStdString();
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << name.toStdString();
     }
-    const QByteArray codes = contents(ExamplesFolder + QStringLiteral("kody.txt"));
-    EXPECT_TRUE(win1250::toUnicode(codes).contains(QStringLiteral("ľadovec"))); // 0xBE, not UTF-8
+    for (const QString &name : {QStringLiteral("kody.txt"), QStringLiteral("hesla.txt")}) {
+        const QString text = QString::fromUtf8(contents(ExamplesFolder + name));
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; }))
+            << name.toStdString() << " has no accented letter to show its encoding";
+    }
+}
+
+// The words the game reads from the examples are the words the files show in UTF-8, in their
+// order, and the same files converted to Windows-1250 give the game the same words.
+TEST(Documentation, ExamplesReadAlikeInBothEncodings)
+{
+    const QStringList codeWords = QString::fromUtf8(contents(ExamplesFolder + QStringLiteral("kody.txt")))
+                                      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList passwordWords = QString::fromUtf8(contents(ExamplesFolder + QStringLiteral("hesla.txt")))
+                                          .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    ASSERT_EQ(codeWords.size(), CodeCount);
+    ASSERT_EQ(passwordWords.size(), GroupCount + 1);
+    const std::function<QByteArray(const QByteArray &)> encodings[] = {
+        [](const QByteArray &utf8) { return utf8; },
+        [](const QByteArray &utf8) { return QByteArray(win1250::fromUnicode(QString::fromUtf8(utf8))); },
+    };
+    for (const auto &encoded : encodings) {
+        resetGameState();
+        WorkingFolder folder;
+        for (const QString &name : ExampleFiles)
+            folder.write(name, encoded(contents(ExamplesFolder + name)));
+        RecordingMessages messages;
+        TForm1 form;
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+        for (int code = 1; code <= CodeCount; ++code)
+            EXPECT_EQ(win1250::toUnicode(codes[code]), codeWords[code - 1]) << code;
+        for (int password = 0; password <= GroupCount; ++password)
+            EXPECT_EQ(win1250::toUnicode(passwords[password]), passwordWords[password]) << password;
+    }
+    resetGameState();
 }
 
 // A game started beside the examples reads all four without a message: their limit, thirty codes,

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/scriptedanswers.h"
+#include "support/fixtures.h"
 #include "support/formdriver.h"
 
 #include "core/savedgame.h"
+#include "core/sentences.h"
 #include "platform/tpanel.h"
 #include "platform/tradiogroup.h"
 #include "platform/win1250.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -135,6 +141,8 @@ TEST_F(SetupTest, RefusedReturnKeepsTheSetupScreen)
     EXPECT_TRUE(shown("Panel3"));
     EXPECT_FALSE(gameReady);
     EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    ScriptedAnswers replaceTheBrokenFile;
+    replaceTheBrokenFile.answer = true;
     startNewCave();
     EXPECT_TRUE(shown("Panel1"));
 }
@@ -207,3 +215,118 @@ TEST_F(SetupTest, EnterRunsTheEntry)
 }
 
 } // namespace
+
+// A saved game before a new cave: what the question names and what each answer leaves behind.
+class NewCaveOverSavedGame : public SetupTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        savedBytes = fixture(SavedGameFile);
+        ASSERT_FALSE(savedBytes.isEmpty());
+        folder.write(SavedGameFile, savedBytes);
+        clock.set(EncodeTime(10, 15, 30));
+    }
+
+    // The question as the saved file's own lines give it: line 442 the start, one name line a group.
+    QString expectedQuestion() const
+    {
+        const QList<QByteArray> lines = savedBytes.split('\n');
+        QStringList names;
+        for (int g = 1; g <= GroupCount; ++g) {
+            const QByteArray name = lines[225 + 36 * (g - 1)].chopped(1);
+            if (!name.isEmpty())
+                names << win1250::toUnicode(name);
+        }
+        return sentence::ReplaceSavedGame.arg(QString::fromLatin1(lines[441].chopped(1)), names.join(QStringLiteral(", ")));
+    }
+
+    // The name the backup takes: today and the game's time of day when the new cave was chosen.
+    static QString backupName(const QString &suffix = QString())
+    {
+        return QStringLiteral("zalohy/data-%1-101530%2.txt").arg(QDate::currentDate().toString(Qt::ISODate), suffix);
+    }
+
+    AnsiString savedBytes;
+};
+
+// "Začať novú hru" moves the saved game into the backup folder unchanged, under the date and time,
+// and the new cave begins; a backup of the same name is kept and the new one takes the next name.
+TEST_F(NewCaveOverSavedGame, StartingTheNewGameKeepsTheOldOneInTheBackupFolder)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    QDir(folder.path()).mkdir(QStringLiteral("zalohy"));
+    folder.write(backupName(), "an earlier backup");
+
+    startNewCave();
+    EXPECT_EQ(answers.questions, QStringList {expectedQuestion()});
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_TRUE(gameReady);
+    EXPECT_FALSE(folder.exists(SavedGameFile));
+    EXPECT_EQ(folder.read(backupName()), "an earlier backup");
+    EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
+}
+
+// "Späť", and Enter or Escape in the real question box, leave the set-up screen, the saved game
+// and the folder as they were.
+TEST_F(NewCaveOverSavedGame, GoingBackChangesNothing)
+{
+    const auto answerInTheBox = [](Qt::Key key, QStringList *buttons) {
+        QTimer::singleShot(0, [key, buttons] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (const QAbstractButton *button : box->buttons())
+                *buttons << button->text();
+            QTest::keyClick(box, key);
+        });
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QStringList buttons;
+        answerInTheBox(key, &buttons);
+        startNewCave();
+        EXPECT_EQ(buttons, (QStringList {sentence::StartNewGame, sentence::GoBack})) << key;
+        EXPECT_TRUE(shown("Panel3")) << key;
+        EXPECT_FALSE(gameReady);
+        EXPECT_TRUE(groups[1].name.isEmpty());
+        EXPECT_EQ(control<QLineEdit>("Edit31")->text(), win1250::toUnicode(adminPassword));
+        EXPECT_EQ(folder.read(SavedGameFile), savedBytes);
+        EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("zalohy")));
+    }
+    ScriptedAnswers scripted;
+    startNewCave();
+    EXPECT_EQ(scripted.questions.size(), 1);
+    EXPECT_TRUE(shown("Panel3"));
+    EXPECT_EQ(folder.read(SavedGameFile), savedBytes);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// Without a saved game, and on the way back to it, nothing is asked and nothing is moved.
+TEST_F(SetupTest, NoQuestionWithoutASavedGameOrOnTheReturn)
+{
+    ScriptedAnswers answers;
+    startNewCave();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_TRUE(saveGame());
+    close();
+    open();
+    returnToSavedCave();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_TRUE(answers.questions.isEmpty());
+    EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("zalohy")));
+}
+
+// A data.txt that is no saved game is still asked about, named as unreadable, and kept as a backup.
+TEST_F(SetupTest, AnUnreadableSavedGameIsAskedAboutAndKept)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    folder.write(SavedGameFile, "1\r\n2\r\n");
+    startNewCave();
+    EXPECT_EQ(answers.questions, QStringList {sentence::ReplaceUnreadableSavedGame});
+    const QStringList backups = QDir(folder.path() + QStringLiteral("/zalohy")).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(folder.read(QStringLiteral("zalohy/") + backups[0]), "1\r\n2\r\n");
+}

@@ -1,0 +1,82 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Restarts the real program over a saved game, through X input events: a first run starts a new
+# cave and closes, which saves data.txt; a second run chooses a new cave again, is asked first,
+# and goes back with Escape, then with Enter ("Späť" is the default). The set-up screen stays,
+# and data.txt and the folder are what the first run left, byte for byte.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+export QT_QPA_PLATFORM=xcb
+
+# shellcheck source=smoke-helpers.sh
+source "$here/smoke-helpers.sh"
+
+admin_password=spravca
+caption='Kavernik: Príprava na vstup do jaskyne'
+# The set-up screen's client-area height and the middle of the password field in it.
+setup_height=477
+password_field='288 322'
+
+write_configuration() {
+    printf '1:00:00\r\n' > limit.txt
+    printf 'kod%s\r\n' $(seq 30) > kody.txt
+    printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
+    printf '1 %.0s' $(seq 225) > pole.txt
+    printf '\r\n' >> pole.txt
+}
+
+# Starts the program and types the administrator's password on its set-up screen, then Enter.
+start_and_enter() {
+    "$program" & pid=$!
+    window=$(wait_for_window "$caption" NORMAL)
+    local height x y
+    height=$(xwininfo -id "$window" | awk '/Height:/ { print $2 }')
+    read -r x y <<< "$password_field"
+    xdotool windowfocus --sync "$window"
+    xdotool mousemove --window "$window" --sync "$x" $(( height - setup_height + y )) click 1
+    xdotool type --delay 10 "$admin_password"
+    xdotool key Return
+}
+
+# Answers the question that the password's Enter brought up with the key $1, and checks that
+# the set-up screen, data.txt and the folder stayed as they were.
+go_back_with() {
+    local box
+    box=$(wait_for_window "$caption" DIALOG)
+    xdotool windowfocus --sync "$box" key "$1"
+    wait_until_gone "$box"
+    sleep 0.3
+    [ -n "$(windows_named "$caption")" ] || fail "$1 left the set-up screen"
+    cmp -s data.txt first-game.txt || fail "$1 changed data.txt"
+    [ ! -e zalohy ] || fail "$1 made a backup"
+}
+
+make_scratch_folder
+cd "$folder"
+write_configuration
+
+# The first run: a new cave without a saved game asks nothing; closing saves it.
+start_and_enter
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --pid "$pid" --name '^Kavernik: Vchod do jaskyne \[' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --pid "$pid" --name '^Kavernik: Vchod do jaskyne \[' >/dev/null 2>&1 ||
+    fail "the first new cave did not reach its entrance"
+python3 "$here/close-window.py" "$window"
+expect_quiet_end
+[ -e data.txt ] || fail "the first game was not saved"
+cp data.txt first-game.txt
+
+# The restart: a new cave over the saved game asks first; Escape and Enter both go back.
+start_and_enter
+go_back_with Escape
+xdotool windowfocus --sync "$window" key Return
+go_back_with Return
+
+python3 "$here/close-window.py" "$window"
+expect_quiet_end
+cmp -s data.txt first-game.txt || fail "closing the set-up screen changed data.txt"
+echo "smoke: passed"
