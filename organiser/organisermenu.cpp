@@ -6,6 +6,7 @@
 #include "organiser/gametime.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
+#include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
+    connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
 }
 
 bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
@@ -43,7 +45,7 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
-    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results})
+    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame})
         entry->setEnabled(shown);
 }
 
@@ -71,4 +73,14 @@ void OrganiserMenu::saveResults()
     saveThroughDialog({sentence::SaveResults, QDir::current().filePath(QStringLiteral("vysledky.csv")),
                        sentence::ResultsFilter},
                       [] { return resultsCsv(groups, gameTimeText()); }, game);
+}
+
+// The files of the game's folder for its next start; the game waits behind the window meanwhile, so
+// the words and passwords it shows stay with the administrator.
+void OrganiserMenu::openPreparation()
+{
+    auto *window = new PrepareWindow(PrepareWindow::Beside::RunningGame, game);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
 }

@@ -15,9 +15,11 @@ struct OrganiserEntries
     QAction *codeCards;
     QAction *scoreboard;
     QAction *results;
+    QAction *prepareGame;
 };
 
-// The administrator's menu "Hra": code cards, the scoreboard and the results. The code words are
+// The administrator's menu "Hra": code cards, the scoreboard, the results and the preparation of the
+// next game. The code words are
 // secret from the groups, so its entries work only while the administrator's overview is shown;
 // on every other screen they are disabled, shortcuts included.
 class OrganiserMenu : public QObject
@@ -35,6 +37,7 @@ private:
     void saveCodeCards();
     void openScoreboard();
     void saveResults();
+    void openPreparation();
 
     TForm1 *game;
     QWidget *overview;

@@ -2,6 +2,7 @@
 #include "doubles/chosenfilenames.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/pdftext.h"
 
 #include "core/configuration.h"
 #include "core/gamestate.h"
@@ -15,17 +16,15 @@
 #include <QAction>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1"};
+const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1", "Priprava1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {
@@ -38,22 +37,6 @@ const QStringList SlovakWords = {
     QStringLiteral("pavúk"),   QStringLiteral("jašterica"), QStringLiteral("Škrečok"), QStringLiteral("stalagnát"),
     QStringLiteral("ozvena"),  QStringLiteral("stalaktitovávýzdoba"),
 };
-
-// The text pdftotext reads from a PDF, pages split by form feeds.
-QString pdfText(const QByteArray &pdf)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("cards.pdf")));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pdf);
-    file.close();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(KAVERNIK_PDFTOTEXT), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                          file.fileName(), QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished()) << "pdftotext (poppler-utils) is needed";
-    EXPECT_EQ(pdftotext.exitCode(), 0);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 Group group(const char *name, int treasure, int light, std::initializer_list<int> redeemed)
 {
@@ -148,8 +131,8 @@ protected:
     }
 
     ChosenFileNames fileNames;
-    const QList<bool> AllOff {false, false, false};
-    const QList<bool> AllOn {true, true, true};
+    const QList<bool> AllOff = QList<bool>(std::size(Entries), false);
+    const QList<bool> AllOn = QList<bool>(std::size(Entries), true);
 };
 
 TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)
