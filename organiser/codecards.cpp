@@ -110,7 +110,7 @@ QByteArray codeCardsPdf(const QStringList &words)
 {
     QList<Card> cards;
     for (int index = 0; index < words.size(); ++index)
-        cards.append({sentence::CodeCardNumber.arg(index + 1), words[index]});
+        cards.append(Card {sentence::CodeCardNumber.arg(index + 1), words[index]});
     return cardsPdf(sentence::CodeCardsTitle, cards);
 }
 

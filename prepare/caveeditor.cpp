@@ -81,7 +81,7 @@ void CaveEditor::keyPressEvent(QKeyEvent *event)
     TImage::keyPressEvent(event);
 }
 
-// The marked room is framed only while the view has the keyboard, so a mouse user sees the cave alone.
+// The marked room is framed only while the view has the keyboard: the frame is where keys act.
 void CaveEditor::paintEvent(QPaintEvent *event)
 {
     TImage::paintEvent(event);

@@ -8,8 +8,8 @@ QByteArray passwordSlipsPdf(const QStringList &passwords)
 {
     QList<Card> slips;
     for (qsizetype group = 1; group < passwords.size(); ++group)
-        slips.append({sentence::GroupSlip.arg(group), passwords[group]});
+        slips.append(Card {sentence::GroupSlip.arg(group), passwords[group]});
     if (!passwords.isEmpty())
-        slips.append({sentence::AdminSlip, passwords.first()});
+        slips.append(Card {sentence::AdminSlip, passwords.first()});
     return cardsPdf(sentence::PasswordSlipsTitle, slips);
 }

@@ -20,6 +20,7 @@
 #include "prepare/wordfields.h"
 #include "prepare/wordlist.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -269,7 +270,8 @@ TEST(ConfigurationFiles, areWindows1250WithCrLfLineEnds)
     // Every line of the four files ends in CR LF, and a Slovak letter is its one Windows-1250 byte.
     WorkingFolder folder;
     ASSERT_EQ(saveConfigurationFiles(QDir::current(), slovakGame()), QString());
-    for (const QString name : {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"}) {
+    for (const QString &name : {QStringLiteral("limit.txt"), QStringLiteral("kody.txt"), QStringLiteral("hesla.txt"),
+                                QStringLiteral("pole.txt")}) {
         const AnsiString bytes = folder.read(name);
         EXPECT_TRUE(bytes.endsWith("\r\n")) << name.toStdString();
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
@@ -375,10 +377,11 @@ protected:
         }
         return nullptr;
     }
+    // As typing does, for letters that QTest cannot press: the selection replaced by the text.
     void type(const QString &name, const QString &text)
     {
         field(name)->selectAll();
-        QTest::keyClicks(field(name), text);
+        field(name)->insert(text);
     }
 
     WorkingFolder folder;
@@ -609,7 +612,7 @@ TEST_F(PreparationBesideGame, editsOnlyTheNextStartsFilesAndSaysSo)
     EXPECT_EQ(codes, codesBefore);
     EXPECT_EQ(caveField, caveBefore);
     EXPECT_EQ(folder.read(QStringLiteral("data.txt")), savedGame);
-    EXPECT_TRUE(folder.read(QStringLiteral("kody.txt")).startsWith("bud\xfaci\r\n"));
+    EXPECT_TRUE(folder.read(QStringLiteral("kody.txt")).startsWith("bud\xfa" "ci\r\n"));
     EXPECT_TRUE(messages.texts.isEmpty());
     window->close();
 }
