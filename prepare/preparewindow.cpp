@@ -72,8 +72,9 @@ QSpinBox *spinBox(int lowest, int highest, QWidget *parent, const QString &suffi
 
 } // namespace
 
+// Beside the game it is the game's dialog, which window managers keep above the waiting game.
 PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, game == Beside::RunningGame ? Qt::Dialog : Qt::Window)
 {
     setWindowTitle(sentence::PrepareCaption);
     // Made in the order of reading, which Tab follows.
@@ -201,6 +202,7 @@ QWidget *PrepareWindow::makeButtons()
     auto *cardsButton = new QPushButton(sentence::CodeCardsButton, row);
     auto *slipsButton = new QPushButton(sentence::PasswordSlipsButton, row);
     auto *closeButton = new QPushButton(sentence::CloseWindow, row);
+    closeButton->setShortcut(Qt::Key_Escape);
     buttons->addWidget(saveButton);
     buttons->addWidget(cardsButton);
     buttons->addWidget(slipsButton);
