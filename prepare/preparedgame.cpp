@@ -99,11 +99,3 @@ FolderReading readPreparedGame()
     loadCaveField();
     return {gameFromState(), messages.texts};
 }
-
-PreparedGame builtinGame()
-{
-    const KeptConfiguration kept;
-    startFromBuiltinValues();
-    setDefaultPasswords();
-    return gameFromState();
-}

@@ -27,6 +27,3 @@ struct FolderReading
 // Reads the configuration files of the current folder through the start-up's own reader, so the
 // window shows exactly what the next start will play. The running game's state is left as it was.
 FolderReading readPreparedGame();
-
-// The built-in game: what a folder without any of the four files plays.
-PreparedGame builtinGame();

@@ -90,6 +90,19 @@ PreparedGame slovakGame()
     return game;
 }
 
+// What a folder without any of the four files plays: an hour and the built-in words and cave.
+PreparedGame builtinGame()
+{
+    PreparedGame game;
+    for (int code = 1; code <= CodeCount; ++code)
+        game.codes << win1250::toUnicode(builtinCode(code));
+    game.passwords << win1250::toUnicode(builtinAdminPassword());
+    for (int group = 1; group <= GroupCount; ++group)
+        game.passwords << win1250::toUnicode(builtinGroupPassword(group));
+    game.cave = defaultCave;
+    return game;
+}
+
 // The start-up's own reading of the working folder, on fresh state.
 QStringList startupMessages()
 {
