@@ -14,8 +14,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +27,7 @@ constexpr int CodeRows = 10;
 constexpr int PasswordRows = 4;
 constexpr int HighestRoomValue = 99;
 constexpr int OfferedHighest = 9; // the values that have a colour of their own
+constexpr int FirstRoomValue = 5; // the middle of them
 
 QStringList codeLabels()
 {
@@ -68,6 +67,14 @@ QSpinBox *spinBox(int lowest, int highest, QWidget *parent, const QString &suffi
     box->setRange(lowest, highest);
     box->setSuffix(suffix);
     return box;
+}
+
+// A label that names the field beside it, for screen readers too.
+QLabel *labelFor(const QString &text, QWidget *field)
+{
+    auto *label = new QLabel(text, field->parentWidget());
+    label->setBuddy(field);
+    return label;
 }
 
 } // namespace
@@ -133,10 +140,8 @@ QWidget *PrepareWindow::makeTimeLimit()
     fields->setContentsMargins(0, 0, 0, 0);
     hours = spinBox(0, 23, row, sentence::HoursSuffix);
     minutes = spinBox(0, 59, row, sentence::MinutesSuffix);
-    auto *label = new QLabel(sentence::TimeLimitLabel, row);
-    label->setBuddy(hours);
     hours->setAccessibleName(sentence::TimeLimitLabel);
-    fields->addWidget(label);
+    fields->addWidget(labelFor(sentence::TimeLimitLabel, hours));
     fields->addWidget(hours);
     fields->addWidget(minutes);
     fields->addStretch();
@@ -147,48 +152,52 @@ QWidget *PrepareWindow::makeCave()
 {
     auto *box = new QGroupBox(sentence::CaveTitle, this);
     auto *rows = new QVBoxLayout(box);
-    auto *valueRow = new QHBoxLayout;
-    roomValue = spinBox(0, HighestRoomValue, box);
-    roomValue->setValue(5);
-    auto *valueLabel = new QLabel(sentence::RoomValueLabel, box);
-    valueLabel->setBuddy(roomValue);
-    roomValue->setAccessibleName(sentence::RoomValueLabel);
-    valueRow->addWidget(valueLabel);
-    valueRow->addWidget(roomValue);
-    valueRow->addStretch();
-    rows->addLayout(valueRow);
-
+    rows->addLayout(makeRoomValue(box));
     caveEditor = new CaveEditor(box);
+    caveEditor->setChosenValue(roomValue->value());
     rows->addWidget(caveEditor);
     total = new QLabel(box);
     rows->addWidget(total);
+    rows->addLayout(makeRandomCave(box));
+    connect(roomValue, &QSpinBox::valueChanged, caveEditor, &CaveEditor::setChosenValue);
+    connect(caveEditor, &CaveEditor::caveEdited, this, &PrepareWindow::showTotal);
+    return box;
+}
 
-    auto *randomRow = new QHBoxLayout;
+QLayout *PrepareWindow::makeRoomValue(QWidget *box)
+{
+    auto *row = new QHBoxLayout;
+    roomValue = spinBox(0, HighestRoomValue, box);
+    roomValue->setValue(FirstRoomValue);
+    roomValue->setAccessibleName(sentence::RoomValueLabel);
+    row->addWidget(labelFor(sentence::RoomValueLabel, roomValue));
+    row->addWidget(roomValue);
+    row->addStretch();
+    return row;
+}
+
+QLayout *PrepareWindow::makeRandomCave(QWidget *box)
+{
+    randomTotal = spinBox(0, largestTotal(OfferedHighest), box);
     randomLowest = spinBox(0, OfferedHighest, box);
     randomHighest = spinBox(0, OfferedHighest, box);
     randomHighest->setValue(OfferedHighest);
-    randomTotal = spinBox(0, largestTotal(OfferedHighest), box);
-    auto *totalLabel = new QLabel(sentence::RandomTotalLabel, box);
-    totalLabel->setBuddy(randomTotal);
-    auto *fromLabel = new QLabel(sentence::RandomRangeLabel, box);
-    fromLabel->setBuddy(randomLowest);
-    auto *toLabel = new QLabel(sentence::RandomRangeTo, box);
-    toLabel->setBuddy(randomHighest);
+    auto *fields = new QHBoxLayout;
+    for (const auto &[label, field] : {std::pair {sentence::RandomTotalLabel, randomTotal},
+                                       std::pair {sentence::RandomRangeLabel, randomLowest},
+                                       std::pair {sentence::RandomRangeTo, randomHighest}}) {
+        fields->addWidget(labelFor(label, field));
+        fields->addWidget(field);
+    }
+    fields->addStretch();
     auto *randomButton = new QPushButton(sentence::RandomCave, box);
-    for (QWidget *part : std::initializer_list<QWidget *> {totalLabel, randomTotal, fromLabel, randomLowest, toLabel,
-                                                           randomHighest})
-        randomRow->addWidget(part);
-    randomRow->addStretch();
-    rows->addLayout(randomRow);
+    auto *rows = new QVBoxLayout;
+    rows->addLayout(fields);
     rows->addWidget(randomButton, 0, Qt::AlignLeft);
-
-    connect(roomValue, &QSpinBox::valueChanged, caveEditor, &CaveEditor::setChosenValue);
-    caveEditor->setChosenValue(roomValue->value());
-    connect(caveEditor, &CaveEditor::caveEdited, this, &PrepareWindow::showTotal);
     connect(randomLowest, &QSpinBox::valueChanged, this, &PrepareWindow::fitRandomTotal);
     connect(randomHighest, &QSpinBox::valueChanged, this, &PrepareWindow::fitRandomTotal);
     connect(randomButton, &QPushButton::clicked, this, &PrepareWindow::fillRandomCave);
-    return box;
+    return rows;
 }
 
 QWidget *PrepareWindow::makeButtons()

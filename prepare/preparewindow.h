@@ -7,6 +7,7 @@
 
 class CaveEditor;
 class QLabel;
+class QLayout;
 class QSpinBox;
 class WordFields;
 
@@ -34,6 +35,8 @@ private:
     QWidget *makeHeading(Beside game);
     QWidget *makeTimeLimit();
     QWidget *makeCave();
+    QLayout *makeRoomValue(QWidget *box);
+    QLayout *makeRandomCave(QWidget *box);
     QWidget *makeButtons();
     void showGame(const PreparedGame &game);
     void showStartupMessages(const QStringList &messages);
