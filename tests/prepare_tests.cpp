@@ -332,6 +332,20 @@ TEST(PreparedGameReading, showsTheBuiltinGameAndTheStartUpsMessagesAndLeavesTheR
     resetGameState();
 }
 
+TEST(PreparedGameReading, takesTheFilesInEitherEncodingTheStartUpReads)
+{
+    // A kody.txt in UTF-8, as Linux editors write it, and one in Windows-1250 show the same words.
+    WorkingFolder folder;
+    const QString word = QStringLiteral("Ďumbier");
+    for (const AnsiString &bytes : {word.toUtf8() + "\r\n", win1250::fromUnicode(word) + "\r\n"}) {
+        folder.write(QStringLiteral("kody.txt"), bytes);
+        const FolderReading reading = readPreparedGame();
+        EXPECT_EQ(reading.game.codes.first(), word);
+        EXPECT_EQ(reading.messages.first(), sentence::CodesFileShort.arg(1));
+    }
+    resetGameState();
+}
+
 TEST(PasswordSlips, holdEveryGroupsNumberAndPasswordAndTheAdministrators)
 {
     // The slips PDF holds "n. skupina" with each group's password and the administrator's slip.
@@ -364,15 +378,17 @@ protected:
     }
 
     QLineEdit *field(const QString &name) const { return window->findChild<QLineEdit *>(name); }
-    QLabel *faultBeside(const QString &name) const
+    // The label `cells` places right of the field in its box's grid: 1 the accent mark, 2 the fault.
+    QLabel *beside(const QString &name, int cells) const
     {
-        // The fault's label is the third cell after the field in its box's grid.
         QLineEdit *edit = field(name);
         auto *grid = static_cast<QGridLayout *>(edit->parentWidget()->layout());
         int row, column, rowSpan, columnSpan;
         grid->getItemPosition(grid->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
-        return qobject_cast<QLabel *>(grid->itemAtPosition(row, column + 2)->widget());
+        return qobject_cast<QLabel *>(grid->itemAtPosition(row, column + cells)->widget());
     }
+    QLabel *faultBeside(const QString &name) const { return beside(name, 2); }
+    QLabel *accentBeside(const QString &name) const { return beside(name, 1); }
     QPushButton *button(const QString &text) const
     {
         for (QPushButton *one : window->findChildren<QPushButton *>()) {
@@ -426,8 +442,10 @@ TEST_F(Preparation, showsEachCheckBesideItsFieldAsItIsTyped)
     const QString second = sentence::CodeFieldName.arg(2);
     type(first, QStringLiteral("dva slova"));
     EXPECT_EQ(faultBeside(first)->text(), faultText(WordFault::Blank));
+    EXPECT_EQ(accentBeside(first)->text(), QString());
     type(first, QStringLiteral("Kôň"));
     EXPECT_EQ(faultBeside(first)->text(), QString());
+    EXPECT_EQ(accentBeside(first)->text(), sentence::AccentMark);
     type(second, QStringLiteral("kôň"));
     EXPECT_EQ(faultBeside(second)->text(), faultText(WordFault::Repeated));
     field(second)->clear();
