@@ -31,7 +31,6 @@ WordFields::WordFields(const QString &title, const QStringList &labels, const QS
     for (int index = 0; index < labels.size(); ++index)
         addField(labels[index], names[index], index % rows, index / rows);
     auto *generateButton = new QPushButton(sentence::Generate, this);
-    generateButton->setObjectName(QStringLiteral("generate"));
     grid->addWidget(generateButton, rows, 0, 1, CellsPerField * 2, Qt::AlignLeft);
     connect(generateButton, &QPushButton::clicked, this, &WordFields::generate);
     check();
