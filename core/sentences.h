@@ -105,4 +105,50 @@ inline const QString PausedMark = QStringLiteral(" – prestávka");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 
+// The preparation window: the four files of a folder for the next start.
+inline const QString PrepareCaption = QStringLiteral("Kavernik: Príprava hry");
+inline const QString PrepareFolder = QStringLiteral("Súbory limit.txt, kody.txt, hesla.txt a pole.txt v priečinku %1");
+inline const QString PrepareForNextStart = QStringLiteral(
+    "Zmeny platia až od ďalšieho spustenia hry. Bežiaca hra ani jej data.txt sa nezmenia.");
+inline const QString PrepareStartupQuiet = QStringLiteral("Pri spustení hra nič nehlási.");
+inline const QString PrepareStartupSays = QStringLiteral("Pri spustení by hra hlásila: %1");
+inline const QString PrepareSaved = QStringLiteral("Uložené. Pri spustení hra nič nehlási.");
+inline const QString TimeLimitLabel = QStringLiteral("Dĺžka hry:");
+inline const QString HoursSuffix = QStringLiteral(" h");
+inline const QString MinutesSuffix = QStringLiteral(" min");
+inline const QString CodesTitle = QStringLiteral("Kódy");
+inline const QString PasswordsTitle = QStringLiteral("Heslá");
+inline const QString CaveTitle = QStringLiteral("Jaskyňa");
+inline const QString Generate = QStringLiteral("Vygenerovať");
+inline const QString AdminPasswordLabel = QStringLiteral("admin");
+inline const QString GroupPasswordLabel = QStringLiteral("%1. skupina");
+inline const QString PasswordFieldName = QStringLiteral("Heslo: %1");
+inline const QString AccentMark = QStringLiteral("á");
+inline const QString AccentNote = QStringLiteral("Slovo s dĺžňom alebo mäkčeňom sa na klávesnici bez slovenských písmen píše ťažko.");
+inline const QString WordEmpty = QStringLiteral("prázdne");
+inline const QString WordWithBlank = QStringLiteral("medzera");
+inline const QString WordTooLong = QStringLiteral("nad %1 znakov");
+inline const QString WordNotInCodePage = QStringLiteral("znak mimo 1250");
+inline const QString WordRepeated = QStringLiteral("opakuje sa");
+inline const QString RoomValueLabel = QStringLiteral("Klik alebo ťah dá miestnosti poklad:");
+inline const QString CaveViewName = QStringLiteral("Jaskyňa: šípky vyberú miestnosť, medzera jej dá poklad, číslica priamo");
+inline const QString TreasureTotal = QStringLiteral("Poklad spolu: %1");
+inline const QString RandomCave = QStringLiteral("Náhodná jaskyňa");
+inline const QString RandomTotalLabel = QStringLiteral("Spolu:");
+inline const QString RandomRangeLabel = QStringLiteral("v miestnosti od:");
+inline const QString RandomRangeTo = QStringLiteral("do:");
+inline const QString SaveFiles = QStringLiteral("Uložiť");
+inline const QString CodeCardsButton = QStringLiteral("Kartičky s kódmi (PDF)…");
+inline const QString PasswordSlipsButton = QStringLiteral("Lístky s heslami (PDF)…");
+inline const QString CloseWindow = QStringLiteral("Zavrieť");
+inline const QString PrepareFaulty =
+    QStringLiteral("Niektoré kódy alebo heslá nie sú v poriadku. Oprav označené polia a potom ulož.");
+inline const QString PrepareNotWritten = QStringLiteral("Súbor %1 sa nedá zapísať. Žiadny súbor hry sa nezmenil.");
+inline const QString PrepareUnsaved = QStringLiteral("Zmeny nie sú uložené. Zavrieť bez uloženia?");
+inline const QString CloseWithoutSaving = QStringLiteral("Zavrieť bez uloženia");
+inline const QString SavePasswordSlips = QStringLiteral("Uložiť lístky s heslami");
+inline const QString PasswordSlipsTitle = QStringLiteral("Kavernik: lístky s heslami");
+inline const QString AdminSlip = QStringLiteral("Administrátor (admin)");
+inline const QString GroupSlip = QStringLiteral("%1. skupina");
+
 } // namespace sentence

@@ -57,22 +57,22 @@ QFont fittingWordFont(const QString &word, qreal width, const QPaintDevice *page
     return cardFont(advance > width ? LargestWordSize * width / advance * FitMargin : LargestWordSize);
 }
 
-void drawCard(QPainter &painter, const QRectF &card, int code, const QString &word, const QImage &motif)
+void drawCard(QPainter &painter, const QRectF &card, const Card &content, const QImage &motif)
 {
     drawCutLines(painter, card);
     const QRectF inside = card.adjusted(millimetres(Padding), millimetres(Padding), -millimetres(Padding),
                                         -millimetres(Padding));
     painter.setPen(Qt::black);
     painter.setFont(cardFont(NumberSize));
-    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, sentence::CodeCardNumber.arg(code));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, content.heading);
 
     const qreal motifHeight = millimetres(MotifHeight);
     const qreal motifWidth = motifHeight * motif.width() / motif.height();
     painter.drawImage(QRectF(inside.right() - motifWidth, inside.top(), motifWidth, motifHeight), motif);
 
     const QRectF wordPlace = inside.adjusted(0, motifHeight, 0, 0);
-    painter.setFont(fittingWordFont(word, wordPlace.width(), painter.device()));
-    painter.drawText(wordPlace, Qt::AlignCenter, word);
+    painter.setFont(fittingWordFont(content.text, wordPlace.width(), painter.device()));
+    painter.drawText(wordPlace, Qt::AlignCenter, content.text);
 }
 
 QImage cardMotif()
@@ -83,13 +83,13 @@ QImage cardMotif()
 
 } // namespace
 
-QByteArray codeCardsPdf(const QStringList &words)
+QByteArray cardsPdf(const QString &title, const QList<Card> &cards)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(sentence::CodeCardsTitle);
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Kavernik"));
     writer.setResolution(Resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -97,13 +97,21 @@ QByteArray codeCardsPdf(const QStringList &words)
                                      QPageLayout::Millimeter));
     const QImage motif = cardMotif();
     QPainter painter(&writer);
-    for (int index = 0; index < words.size(); ++index) {
+    for (int index = 0; index < cards.size(); ++index) {
         if (index > 0 && index % CardsPerPage == 0)
             writer.newPage();
-        drawCard(painter, cardPlace(writer, index % CardsPerPage), index + 1, words[index], motif);
+        drawCard(painter, cardPlace(writer, index % CardsPerPage), cards[index], motif);
     }
     painter.end();
     return pdf;
+}
+
+QByteArray codeCardsPdf(const QStringList &words)
+{
+    QList<Card> cards;
+    for (int index = 0; index < words.size(); ++index)
+        cards.append(Card {sentence::CodeCardNumber.arg(index + 1), words[index]});
+    return cardsPdf(sentence::CodeCardsTitle, cards);
 }
 
 QStringList codeWordsInPlay()

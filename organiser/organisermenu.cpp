@@ -7,6 +7,7 @@
 #include "organiser/gametime.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
+#include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
+    connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
     connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
 }
 
@@ -47,7 +49,8 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
-    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.pause})
+    for (QAction *entry :
+         {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame, entries.pause})
         entry->setEnabled(shown);
     // A game returned to during its pause is still paused.
     entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
@@ -96,4 +99,14 @@ void OrganiserMenu::togglePause()
     followOverview();
     if (scoreboard)
         scoreboard->refresh();
+}
+
+// The files of the game's folder for its next start; the game waits behind the window meanwhile, so
+// the words and passwords it shows stay with the administrator.
+void OrganiserMenu::openPreparation()
+{
+    auto *window = new PrepareWindow(PrepareWindow::Beside::RunningGame, game);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
 }

@@ -53,6 +53,11 @@ void setMessageSink(MessageSink *sink)
     installedSink = sink;
 }
 
+MessageSink *messageSink()
+{
+    return installedSink;
+}
+
 void ShowMessage(const QString &text)
 {
     static MessageBoxSink messageBox;

@@ -16,6 +16,8 @@ public:
 
 // Installs a sink; nullptr goes back to the message box.
 void setMessageSink(MessageSink *sink);
+// The sink installed now; nullptr while messages go to the box.
+MessageSink *messageSink();
 
 // One text and an OK button; returns when the box has been closed.
 void ShowMessage(const QString &text);

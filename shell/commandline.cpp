@@ -16,7 +16,8 @@ const char help[] =
     "z priečinka, v ktorom sa spustí, a hru ukladá do data.txt v tom istom priečinku.\n"
     "\n"
     "  --help     vypíše tento text a skončí\n"
-    "  --version  vypíše verziu a skončí\n";
+    "  --version  vypíše verziu a skončí\n"
+    "  --prepare [PRIEČINOK]  otvorí okno Príprava hry pre súbory priečinka (bez neho aktuálneho)\n";
 
 const char version[] = "kavernik " KAVERNIK_VERSION "\n"
                        "Licencia GPL-3.0-or-later: GNU General Public License, verzia 3 alebo neskoršia.\n";

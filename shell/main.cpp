@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/cursorblink.h"
 #include "platform/messages.h"
+#include "prepare/preparecommand.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/commandline.h"
@@ -17,8 +18,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
-        return *exitCode;
+    const std::optional<QString> preparing = preparationFolder(argc, argv);
+    if (!preparing) {
+        if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+            return *exitCode;
+    }
     const std::unique_ptr<QApplication> application = openOnDisplay(argc, argv);
     installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
@@ -26,6 +30,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
     setApplicationTitle(QString());
     const CursorBlinkTimeout cursorBlink(std::chrono::seconds(10));
+    // Only files for the next start are written: no lock, a game may run in the folder meanwhile.
+    if (preparing)
+        return runPreparation(*preparing);
     FolderLock folderLock;
     if (!folderLock.acquire())
         return 1;

@@ -198,3 +198,15 @@ TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
         next->waitForFinished();
     }
 }
+
+// `--prepare` with a folder that does not exist says so on standard error and ends with 2, the
+// command line's error.
+TEST(CommandLine, PrepareWithAMissingFolderIsAnError)
+{
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Outcome run = runProgram({QStringLiteral("--prepare"), QStringLiteral("/nonexistent/Kavernik")}, offscreen);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/Kavernik neexistuje"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}

@@ -4,6 +4,7 @@
 
 #include "core/builtinwords.h"
 #include "core/gamestate.h"
+#include "core/sentences.h"
 #include "platform/win1250.h"
 #include "shell/Unit1.h"
 
@@ -73,6 +74,18 @@ TEST(Documentation, ReadmeFirstScreenTellsHowToLogIn)
     EXPECT_TRUE(firstScreen.contains(QStringLiteral("`" KAVERNIK_STANDARD_ADMIN_PASSWORD "`")));
     EXPECT_TRUE(firstScreen.contains(QStringLiteral("built-in-words.md")));
     EXPECT_TRUE(firstScreen.contains(QStringLiteral("/usr/share/doc/kavernik/built-in-words.md")));
+}
+
+// The README's first screen names the preparation window and its command as the way to a game of
+// one's own, and its Organisers section shows the window in a picture that exists.
+TEST(Documentation, ReadmeFirstScreenNamesThePreparationWindow)
+{
+    const QString readme = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_SOURCE "/README.md")));
+    const QString firstScreen = readme.section(QStringLiteral("\n## "), 0, 0);
+    EXPECT_TRUE(firstScreen.contains(sentence::PrepareCaption));
+    EXPECT_TRUE(firstScreen.contains(QStringLiteral("`kavernik --prepare`")));
+    EXPECT_TRUE(readme.contains(QStringLiteral("](docs/prepare.png)")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(KAVERNIK_SOURCE "/docs/prepare.png")));
 }
 
 // The example files are UTF-8 text without a byte-order mark, every line ended by CR LF, and the

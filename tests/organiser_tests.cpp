@@ -2,6 +2,7 @@
 #include "doubles/chosenfilenames.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/pdftext.h"
 
 #include "core/configuration.h"
 #include "core/gamestate.h"
@@ -17,10 +18,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1"};
+const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1", "Priprava1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {
@@ -45,22 +44,6 @@ const QStringList SlovakWords = {
     QStringLiteral("pavúk"),   QStringLiteral("jašterica"), QStringLiteral("Škrečok"), QStringLiteral("stalagnát"),
     QStringLiteral("ozvena"),  QStringLiteral("stalaktitovávýzdoba"),
 };
-
-// The text pdftotext reads from a PDF, pages split by form feeds; `options` may crop it to an area.
-QString pdfText(const QByteArray &pdf, const QStringList &options = {})
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("cards.pdf")));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pdf);
-    file.close();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(KAVERNIK_PDFTOTEXT), QStringList {QStringLiteral("-enc"), QStringLiteral("UTF-8")}
-                                                            + options + QStringList {file.fileName(), QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished()) << "pdftotext (poppler-utils) is needed";
-    EXPECT_EQ(pdftotext.exitCode(), 0);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 Group group(const char *name, int treasure, int light, std::initializer_list<int> redeemed)
 {
@@ -205,8 +188,8 @@ protected:
     }
 
     ChosenFileNames fileNames;
-    const QList<bool> AllOff {false, false, false};
-    const QList<bool> AllOn {true, true, true};
+    const QList<bool> AllOff = QList<bool>(std::size(Entries), false);
+    const QList<bool> AllOn = QList<bool>(std::size(Entries), true);
 };
 
 TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)

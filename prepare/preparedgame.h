@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/gamestate.h"
+
+#include <QStringList>
+
+// What the four configuration files of a folder say: the game the next start-up will load.
+struct PreparedGame
+{
+    int hours = 1;
+    int minutes = 0;
+    QStringList codes;     // code 1 first, thirty of them
+    QStringList passwords; // the administrator's first, then groups 1 ... 6
+    CaveField cave {};
+
+    friend bool operator==(const PreparedGame &, const PreparedGame &) = default;
+};
+
+// A folder's game as the start-up reads it, with the messages the start-up would show.
+struct FolderReading
+{
+    PreparedGame game;
+    QStringList messages;
+};
+
+// Reads the configuration files of the current folder through the start-up's own reader, so the
+// window shows exactly what the next start will play. The running game's state is left as it was.
+FolderReading readPreparedGame();

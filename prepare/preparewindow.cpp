@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prepare/preparewindow.h"
+
+#include "core/sentences.h"
+#include "organiser/codecards.h"
+#include "organiser/savefile.h"
+#include "platform/messages.h"
+#include "prepare/caveeditor.h"
+#include "prepare/configurationfiles.h"
+#include "prepare/passwordslips.h"
+#include "prepare/randomcave.h"
+#include "prepare/wordfields.h"
+#include "prepare/wordlist.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int CodeRows = 10;
+constexpr int PasswordRows = 4;
+constexpr int HighestRoomValue = 99;
+constexpr int OfferedHighest = 9; // the values that have a colour of their own
+constexpr int FirstRoomValue = 5; // the middle of them
+
+QStringList codeLabels()
+{
+    QStringList labels;
+    for (int code = 1; code <= CodeCount; ++code)
+        labels << sentence::CodeNumber.arg(code);
+    return labels;
+}
+
+QStringList codeNames()
+{
+    QStringList names;
+    for (int code = 1; code <= CodeCount; ++code)
+        names << sentence::CodeFieldName.arg(code);
+    return names;
+}
+
+QStringList passwordLabels()
+{
+    QStringList labels {sentence::AdminPasswordLabel};
+    for (int group = 1; group <= GroupCount; ++group)
+        labels << sentence::GroupPasswordLabel.arg(group);
+    return labels;
+}
+
+QStringList passwordNames()
+{
+    QStringList names;
+    for (const QString &label : passwordLabels())
+        names << sentence::PasswordFieldName.arg(label);
+    return names;
+}
+
+QSpinBox *spinBox(int lowest, int highest, QWidget *parent, const QString &suffix = QString())
+{
+    auto *box = new QSpinBox(parent);
+    box->setRange(lowest, highest);
+    box->setSuffix(suffix);
+    return box;
+}
+
+// A label that names the field beside it, for screen readers too.
+QLabel *labelFor(const QString &text, QWidget *field)
+{
+    auto *label = new QLabel(text, field->parentWidget());
+    label->setBuddy(field);
+    return label;
+}
+
+} // namespace
+
+// Beside the game it is the game's dialog, which window managers keep above the waiting game.
+PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
+    : QWidget(parent, game == Beside::RunningGame ? Qt::Dialog : Qt::Window)
+{
+    setWindowTitle(sentence::PrepareCaption);
+    // Made in the order of reading, which Tab follows.
+    auto *heading = makeHeading(game);
+    auto *left = new QVBoxLayout;
+    left->addWidget(makeTimeLimit());
+    codes = new WordFields(sentence::CodesTitle, codeLabels(), codeNames(), CodeRows, true,
+                           [](const QStringList &words) { return generatedCodes(words, *QRandomGenerator::global()); },
+                           this);
+    left->addWidget(codes);
+    passwords = new WordFields(
+        sentence::PasswordsTitle, passwordLabels(), passwordNames(), PasswordRows, false,
+        [](const QStringList &words) { return generatedPasswords(words, *QRandomGenerator::global()); }, this);
+    left->addWidget(passwords);
+    left->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(makeCave(), 0, Qt::AlignTop);
+    auto *whole = new QVBoxLayout(this);
+    whole->addWidget(heading);
+    whole->addLayout(columns);
+    whole->addWidget(makeButtons());
+
+    const FolderReading reading = readPreparedGame();
+    showGame(reading.game);
+    showStartupMessages(reading.messages);
+    saved = reading.game;
+}
+
+QWidget *PrepareWindow::makeHeading(Beside game)
+{
+    auto *heading = new QWidget(this);
+    auto *lines = new QVBoxLayout(heading);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *folder = new QLabel(sentence::PrepareFolder.arg(QDir::toNativeSeparators(QDir::currentPath())), heading);
+    folder->setTextFormat(Qt::PlainText);
+    lines->addWidget(folder);
+    if (game == Beside::RunningGame) {
+        auto *note = new QLabel(sentence::PrepareForNextStart, heading);
+        QFont bold = note->font();
+        bold.setBold(true);
+        note->setFont(bold);
+        lines->addWidget(note);
+    }
+    startupMessages = new QLabel(heading);
+    startupMessages->setTextFormat(Qt::PlainText);
+    startupMessages->setWordWrap(true);
+    lines->addWidget(startupMessages);
+    return heading;
+}
+
+QWidget *PrepareWindow::makeTimeLimit()
+{
+    auto *row = new QWidget(this);
+    auto *fields = new QHBoxLayout(row);
+    fields->setContentsMargins(0, 0, 0, 0);
+    hours = spinBox(0, 23, row, sentence::HoursSuffix);
+    minutes = spinBox(0, 59, row, sentence::MinutesSuffix);
+    hours->setAccessibleName(sentence::TimeLimitLabel);
+    fields->addWidget(labelFor(sentence::TimeLimitLabel, hours));
+    fields->addWidget(hours);
+    fields->addWidget(minutes);
+    fields->addStretch();
+    return row;
+}
+
+QWidget *PrepareWindow::makeCave()
+{
+    auto *box = new QGroupBox(sentence::CaveTitle, this);
+    auto *rows = new QVBoxLayout(box);
+    rows->addLayout(makeRoomValue(box));
+    caveEditor = new CaveEditor(box);
+    caveEditor->setChosenValue(roomValue->value());
+    rows->addWidget(caveEditor);
+    total = new QLabel(box);
+    rows->addWidget(total);
+    rows->addLayout(makeRandomCave(box));
+    connect(roomValue, &QSpinBox::valueChanged, caveEditor, &CaveEditor::setChosenValue);
+    connect(caveEditor, &CaveEditor::caveEdited, this, &PrepareWindow::showTotal);
+    return box;
+}
+
+QLayout *PrepareWindow::makeRoomValue(QWidget *box)
+{
+    auto *row = new QHBoxLayout;
+    roomValue = spinBox(0, HighestRoomValue, box);
+    roomValue->setValue(FirstRoomValue);
+    roomValue->setAccessibleName(sentence::RoomValueLabel);
+    row->addWidget(labelFor(sentence::RoomValueLabel, roomValue));
+    row->addWidget(roomValue);
+    row->addStretch();
+    return row;
+}
+
+QLayout *PrepareWindow::makeRandomCave(QWidget *box)
+{
+    randomTotal = spinBox(0, largestTotal(OfferedHighest), box);
+    randomLowest = spinBox(0, OfferedHighest, box);
+    randomHighest = spinBox(0, OfferedHighest, box);
+    randomHighest->setValue(OfferedHighest);
+    auto *fields = new QHBoxLayout;
+    for (const auto &[label, field] : {std::pair {sentence::RandomTotalLabel, randomTotal},
+                                       std::pair {sentence::RandomRangeLabel, randomLowest},
+                                       std::pair {sentence::RandomRangeTo, randomHighest}}) {
+        fields->addWidget(labelFor(label, field));
+        fields->addWidget(field);
+    }
+    fields->addStretch();
+    auto *randomButton = new QPushButton(sentence::RandomCave, box);
+    auto *rows = new QVBoxLayout;
+    rows->addLayout(fields);
+    rows->addWidget(randomButton, 0, Qt::AlignLeft);
+    connect(randomLowest, &QSpinBox::valueChanged, this, &PrepareWindow::fitRandomTotal);
+    connect(randomHighest, &QSpinBox::valueChanged, this, &PrepareWindow::fitRandomTotal);
+    connect(randomButton, &QPushButton::clicked, this, &PrepareWindow::fillRandomCave);
+    return rows;
+}
+
+QWidget *PrepareWindow::makeButtons()
+{
+    auto *row = new QWidget(this);
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto *saveButton = new QPushButton(sentence::SaveFiles, row);
+    // Ctrl+S, the desktop's key for saving, works from any field.
+    saveButton->setShortcut(QKeySequence::Save);
+    auto *cardsButton = new QPushButton(sentence::CodeCardsButton, row);
+    auto *slipsButton = new QPushButton(sentence::PasswordSlipsButton, row);
+    auto *closeButton = new QPushButton(sentence::CloseWindow, row);
+    closeButton->setShortcut(Qt::Key_Escape);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cardsButton);
+    buttons->addWidget(slipsButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    connect(saveButton, &QPushButton::clicked, this, &PrepareWindow::save);
+    connect(cardsButton, &QPushButton::clicked, this, &PrepareWindow::saveCodeCards);
+    connect(slipsButton, &QPushButton::clicked, this, &PrepareWindow::savePasswordSlips);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    return row;
+}
+
+PreparedGame PrepareWindow::game() const
+{
+    return {hours->value(), minutes->value(), codes->words(), passwords->words(), caveEditor->cave()};
+}
+
+void PrepareWindow::showGame(const PreparedGame &game)
+{
+    hours->setValue(game.hours);
+    minutes->setValue(game.minutes);
+    codes->setWords(game.codes);
+    passwords->setWords(game.passwords);
+    caveEditor->setCave(game.cave);
+    showTotal();
+    randomTotal->setValue(totalTreasure(game.cave));
+}
+
+void PrepareWindow::showStartupMessages(const QStringList &messages)
+{
+    startupMessages->setText(messages.isEmpty() ? sentence::PrepareStartupQuiet
+                                                : sentence::PrepareStartupSays.arg(messages.join(u' ')));
+}
+
+void PrepareWindow::showTotal()
+{
+    total->setText(sentence::TreasureTotal.arg(totalTreasure(caveEditor->cave())));
+}
+
+void PrepareWindow::fitRandomTotal()
+{
+    randomHighest->setMinimum(randomLowest->value());
+    randomTotal->setRange(smallestTotal(randomLowest->value()), largestTotal(randomHighest->value()));
+}
+
+void PrepareWindow::fillRandomCave()
+{
+    caveEditor->setCave(randomCave(randomTotal->value(), randomLowest->value(), randomHighest->value(),
+                                   *QRandomGenerator::global()));
+    showTotal();
+}
+
+bool PrepareWindow::save()
+{
+    if (!codes->allRight() || !passwords->allRight()) {
+        ShowMessage(sentence::PrepareFaulty);
+        return false;
+    }
+    const PreparedGame prepared = game();
+    const QString refused = saveConfigurationFiles(QDir::current(), prepared);
+    if (!refused.isEmpty()) {
+        ShowMessage(sentence::PrepareNotWritten.arg(refused));
+        return false;
+    }
+    saved = prepared;
+    // Read back as the next start will, so a message there would show at once.
+    const QStringList messages = readPreparedGame().messages;
+    showStartupMessages(messages);
+    if (messages.isEmpty())
+        startupMessages->setText(sentence::PrepareSaved);
+    return true;
+}
+
+void PrepareWindow::saveCodeCards()
+{
+    saveThroughDialog({sentence::SaveCodeCards, QDir::current().filePath(QStringLiteral("karticky-s-kodmi.pdf")),
+                       sentence::CodeCardsFilter},
+                      [this] { return codeCardsPdf(codes->words()); }, this);
+}
+
+void PrepareWindow::savePasswordSlips()
+{
+    saveThroughDialog({sentence::SavePasswordSlips, QDir::current().filePath(QStringLiteral("listky-s-heslami.pdf")),
+                       sentence::CodeCardsFilter},
+                      [this] { return passwordSlipsPdf(passwords->words()); }, this);
+}
+
+void PrepareWindow::closeEvent(QCloseEvent *event)
+{
+    if (hasUnsavedChanges() && !askQuestion(sentence::PrepareUnsaved, sentence::CloseWithoutSaving, sentence::StayOpen))
+        event->ignore();
+    else
+        event->accept();
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prepare/wordchecks.h"
+
+#include "core/configuration.h"
+#include "core/sentences.h"
+#include "platform/win1250.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+bool splitsWord(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control;
+}
+
+// As the game compares code words: the code page's own lower case.
+AnsiString comparable(const QString &word)
+{
+    return win1250::lowerCase(win1250::fromUnicode(word));
+}
+
+} // namespace
+
+WordFault wordFault(const QString &word)
+{
+    if (word.isEmpty())
+        return WordFault::Empty;
+    if (std::any_of(word.cbegin(), word.cend(), splitsWord))
+        return WordFault::Blank;
+    if (win1250::representable(word) != word)
+        return WordFault::NotInCodePage;
+    if (win1250::fromUnicode(word).size() > MaxWordLength)
+        return WordFault::TooLong;
+    return WordFault::None;
+}
+
+QList<WordFault> wordFaults(const QStringList &words, bool unique)
+{
+    QList<WordFault> faults;
+    QSet<AnsiString> seen;
+    for (const QString &word : words) {
+        WordFault fault = wordFault(word);
+        if (unique && fault == WordFault::None && seen.contains(comparable(word)))
+            fault = WordFault::Repeated;
+        seen.insert(comparable(word));
+        faults << fault;
+    }
+    return faults;
+}
+
+QString faultText(WordFault fault)
+{
+    switch (fault) {
+    case WordFault::None:
+        return {};
+    case WordFault::Empty:
+        return sentence::WordEmpty;
+    case WordFault::Blank:
+        return sentence::WordWithBlank;
+    case WordFault::TooLong:
+        return sentence::WordTooLong.arg(MaxWordLength);
+    case WordFault::NotInCodePage:
+        return sentence::WordNotInCodePage;
+    case WordFault::Repeated:
+        return sentence::WordRepeated;
+    }
+    return {};
+}
+
+bool hasAccent(const QString &word)
+{
+    return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() > 0x7F; });
+}
