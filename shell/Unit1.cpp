@@ -8,6 +8,7 @@
 #include "organiser/organisermenu.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
+#include "platform/owncolors.h"
 #include "platform/passwordchar.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
@@ -109,9 +110,7 @@ void TForm1::collectNumberedControls()
 // this machine has, the pictures, the code page of the texts and the screens' default buttons.
 void TForm1::dressControls()
 {
-    QPalette background = clientArea->palette();
-    background.setColor(QPalette::Window, toQColor(backgroundColor));
-    clientArea->setPalette(background);
+    keepOwnColors(clientArea, backgroundColor);
     clientArea->setAutoFillBackground(true);
 
     // Names are the groups' own words: no label reads them as markup.
