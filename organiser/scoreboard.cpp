@@ -4,6 +4,7 @@
 #include "core/gamestate.h"
 #include "core/sentences.h"
 #include "organiser/gametime.h"
+#include "platform/owncolors.h"
 #include "shell/formfont.h"
 
 #include <QKeyEvent>
@@ -32,6 +33,8 @@ Scoreboard::Scoreboard(QWidget *gameWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(sentence::ScoreboardTitle);
+    // What it paints has its own colours; anything it shows as a widget keeps them too.
+    keepOwnColors(this, backgroundColor);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(naturalSize());
     resize(naturalSize());
