@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/commandline.h"
 
+#include "shell/qtoptions.h"
+
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,7 +19,9 @@ const char help[] =
     "z priečinka, v ktorom sa spustí, a hru ukladá do data.txt v tom istom priečinku.\n"
     "\n"
     "  --help     vypíše tento text a skončí\n"
-    "  --version  vypíše verziu a skončí\n";
+    "  --version  vypíše verziu a skončí\n"
+    "\n"
+    "Prijíma aj štandardné voľby Qt, napríklad -style, -platform, -reverse a -qwindowtitle.\n";
 
 const char version[] = "kavernik " KAVERNIK_VERSION "\n"
                        "Licencia GPL-3.0-or-later: GNU General Public License, verzia 3 alebo neskoršia.\n";
@@ -25,14 +30,16 @@ const char version[] = "kavernik " KAVERNIK_VERSION "\n"
 
 std::optional<int> answerCommandLine(int argc, const char *const argv[])
 {
-    if (argc <= 1)
+    const std::vector<std::string_view> arguments = argumentsBesideQtOptions(argc, argv);
+    if (arguments.empty())
         return std::nullopt;
-    const std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--help") {
+    const std::string_view argument = arguments.front();
+    const bool alone = arguments.size() == 1;
+    if (alone && argument == "--help") {
         std::fputs(help, stdout);
         return 0;
     }
-    if (argc == 2 && argument == "--version") {
+    if (alone && argument == "--version") {
         std::fputs(version, stdout);
         return 0;
     }
