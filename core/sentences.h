@@ -77,4 +77,7 @@ inline const QString GameTime = QStringLiteral("Čas hry: %1");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 
+// The help window: the rules, the organiser's guide and the keys, in Slovak.
+inline const QString HelpTitle = QStringLiteral("Kavernik: pomocník");
+
 } // namespace sentence
