@@ -7,7 +7,8 @@
 #    no key or click can reach a program there;
 # 2. weston's X11 backend on the X display of xvfb-run, whose Slovak keyboard weston hands on as a
 #    Wayland keyboard: the set-up, a group's login, three code words and a step right, all typed;
-#    Ctrl+Q closes the window with the group inside, and data.txt holds the charge and the step.
+#    F1 opens the help and Escape closes it; Ctrl+Q closes the window with the group inside, and
+#    data.txt holds the charge and the step.
 # What the game shows is read from its own protocol log (WAYLAND_DEBUG): the titles it sets.
 set -euo pipefail
 
@@ -144,9 +145,15 @@ xdotool key Right
 wait_for_save charged.txt
 cp data.txt right.txt
 
+# F1 opens the help beside the game, Escape closes it again.
+xdotool key F1
+wait_for_title 'Kavernik: pomocník'
+xdotool key Escape
+sleep 1
+
 # Ctrl+Q as the close box: the game is saved, the scolding shown, and Enter ends the program.
 xdotool key ctrl+q
-wait_for_windows 2
+wait_for_windows 3
 xdotool key Return
 expect_quiet_end
 stop_weston
