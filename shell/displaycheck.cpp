@@ -45,8 +45,9 @@ QString whyNoDisplay(const QString &fatalText)
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        const QString line = QStringLiteral("kavernik: okno sa nedá otvoriť na žiadnom displeji: %1\n").arg(whyNoDisplay(text));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
+        const QString line = QStringLiteral("kavernik: okno sa nedá otvoriť na žiadnom displeji: %1\n")
+                                 .arg(whyNoDisplay(text));
+        std::fputs(line.toUtf8().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(noDisplay);
     }
