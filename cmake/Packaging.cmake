@@ -16,11 +16,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/kavernik/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The Qt libraries come from dpkg-shlibdeps; the window needs the platform plugins, the forms fall
-# back to DejaVu Sans where Verdana is missing, and Qt's own dialogs take their Slovak from the
-# translations.
+# The Qt libraries come from dpkg-shlibdeps; the window needs the platform plugins (qt6-wayland's
+# for a Wayland desktop without XWayland), the forms fall back to DejaVu Sans where Verdana is
+# missing, and Qt's own dialogs take their Slovak from the translations.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, qt6-translations-l10n")
 
 # What Debian asks of every package: the licence in its machine-readable form and the changelog.
 # The game packages itself, so the package is native: its Debian changelog is plain changelog.gz.

@@ -151,4 +151,7 @@ inline const QString PasswordSlipsTitle = QStringLiteral("Kavernik: lístky s he
 inline const QString AdminSlip = QStringLiteral("Administrátor (admin)");
 inline const QString GroupSlip = QStringLiteral("%1. skupina");
 
+// The help window: the rules, the organiser's guide and the keys, in Slovak.
+inline const QString HelpTitle = QStringLiteral("Kavernik: pomocník");
+
 } // namespace sentence

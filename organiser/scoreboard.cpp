@@ -5,6 +5,7 @@
 #include "core/pause.h"
 #include "core/ranking.h"
 #include "core/sentences.h"
+#include "platform/owncolors.h"
 #include "platform/win1250.h"
 #include "shell/formfont.h"
 #include "shell/placement.h"
@@ -45,6 +46,8 @@ Scoreboard::Scoreboard(QWidget *gameWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(sentence::ScoreboardTitle);
+    // What it paints has its own colours; anything it shows as a widget keeps them too.
+    keepOwnColors(this, backgroundColor);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(naturalSize());
     resize(naturalSize());

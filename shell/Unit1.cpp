@@ -8,6 +8,7 @@
 #include "organiser/organisermenu.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
+#include "platform/owncolors.h"
 #include "platform/passwordchar.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
@@ -16,12 +17,14 @@
 #include "shell/autosize.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
+#include "shell/helpwindow.h"
 #include "shell/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QShortcut>
 
 
 TForm1 *Form1 = nullptr;
@@ -109,9 +112,7 @@ void TForm1::collectNumberedControls()
 // this machine has, the pictures, the code page of the texts and the screens' default buttons.
 void TForm1::dressControls()
 {
-    QPalette background = clientArea->palette();
-    background.setColor(QPalette::Window, toQColor(backgroundColor));
-    clientArea->setPalette(background);
+    keepOwnColors(clientArea, backgroundColor);
     clientArea->setAutoFillBackground(true);
 
     // Names are the groups' own words: no label reads them as markup.
@@ -173,6 +174,11 @@ void TForm1::bindEvents()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Oprograme1, &QAction::triggered, this, &TForm1::Oprograme1Click);
+    // The keys every desktop program knows, named outright: some platforms bind no key to Quit.
+    Pomocnik1->setShortcut(Qt::Key_F1);
+    connect(Pomocnik1, &QAction::triggered, this, &TForm1::Pomocnik1Click);
+    // Ctrl+Q takes the close box's path, so it saves, scolds and asks the same way.
+    connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this), &QShortcut::activated, this, &QWidget::close);
     // Connected after the handlers, so it is emitted once they have run.
     for (QPushButton *changer : {Button1, Button2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown, Button4})
         connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
@@ -248,4 +254,15 @@ void TForm1::Oprograme1Click()
 {
     setEnabled(false);
     Form2->show();
+}
+
+// One help window, brought to the front when asked for again.
+void TForm1::Pomocnik1Click()
+{
+    auto *help = findChild<HelpWindow *>();
+    if (!help)
+        help = new HelpWindow(this);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }

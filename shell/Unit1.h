@@ -79,6 +79,7 @@ private:
     // Shell.
     bool FormClose();
     void Oprograme1Click();
+    void Pomocnik1Click();
     void bindEvents();
     void collectNumberedControls();
     void dressControls();

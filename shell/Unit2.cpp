@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Unit2.h"
 
-#include "platform/tcolor.h"
+#include "platform/owncolors.h"
 #include "shell/Unit1.h"
 #include "shell/formfont.h"
 
@@ -18,9 +18,7 @@ TForm2::TForm2(QWidget *parent)
     // An open box must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QPalette white = palette();
-    white.setColor(QPalette::Window, toQColor(clWhite));
-    setPalette(white);
+    keepOwnColors(this, clWhite);
     setFont(formFont(11));
     Label1->setFont(formFont(27));
     Label2->setFont(formFont(16, true));

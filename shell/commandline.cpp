@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/commandline.h"
 
+#include "shell/qtoptions.h"
+
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -17,7 +20,9 @@ const char help[] =
     "\n"
     "  --help     vypíše tento text a skončí\n"
     "  --version  vypíše verziu a skončí\n"
-    "  --prepare [PRIEČINOK]  otvorí okno Príprava hry pre súbory priečinka (bez neho aktuálneho)\n";
+    "  --prepare [PRIEČINOK]  otvorí okno Príprava hry pre súbory priečinka (bez neho aktuálneho)\n"
+    "\n"
+    "Prijíma aj štandardné voľby Qt, napríklad -style, -platform, -reverse a -qwindowtitle.\n";
 
 const char version[] = "kavernik " KAVERNIK_VERSION "\n"
                        "Licencia GPL-3.0-or-later: GNU General Public License, verzia 3 alebo neskoršia.\n";
@@ -26,14 +31,16 @@ const char version[] = "kavernik " KAVERNIK_VERSION "\n"
 
 std::optional<int> answerCommandLine(int argc, const char *const argv[])
 {
-    if (argc <= 1)
+    const std::vector<std::string_view> arguments = argumentsBesideQtOptions(argc, argv);
+    if (arguments.empty())
         return std::nullopt;
-    const std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--help") {
+    const std::string_view argument = arguments.front();
+    const bool alone = arguments.size() == 1;
+    if (alone && argument == "--help") {
         std::fputs(help, stdout);
         return 0;
     }
-    if (argc == 2 && argument == "--version") {
+    if (alone && argument == "--version") {
         std::fputs(version, stdout);
         return 0;
     }

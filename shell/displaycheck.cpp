@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,13 +26,28 @@ struct HeldMessage
 
 std::vector<HeldMessage> heldMessages;
 
-// Qt's only fatal message while the application opens is that no platform plugin could start;
-// the warnings that led to it would only bury the one line that matters.
+// Qt's warnings before its fatal message say why no plugin started: the plugin that is missing,
+// the display that refused. The fatal message itself is general advice, the last resort.
+QString whyNoDisplay(const QString &fatalText)
+{
+    QStringList reasons;
+    for (const HeldMessage &message : heldMessages) {
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg)
+            reasons << message.text.simplified();
+    }
+    if (reasons.isEmpty())
+        reasons << fatalText.section(u'\n', 0, 0).simplified();
+    return reasons.join(QStringLiteral("; "));
+}
+
+// Qt's only fatal message while the application opens is that no platform plugin could start: it
+// is said in one line with Qt's reasons, rather than with Qt's abort.
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("kavernik: okno sa nedá otvoriť, nie je k dispozícii žiadny displej"
-                   " (DISPLAY ani WAYLAND_DISPLAY)\n", stderr);
+        const QString line = QStringLiteral("kavernik: okno sa nedá otvoriť na žiadnom displeji: %1\n")
+                                 .arg(whyNoDisplay(text));
+        std::fputs(line.toUtf8().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(noDisplay);
     }

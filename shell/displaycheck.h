@@ -6,5 +6,5 @@
 #include <memory>
 
 // Opens the application on the desktop's display. Without a display to open, the program says so
-// in one line and ends with exit code 1 instead of Qt's abort.
+// in one line with Qt's own reasons and ends with exit code 1 instead of Qt's abort.
 std::unique_ptr<QApplication> openOnDisplay(int &argc, char **argv);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/qtoptions.h"
 #include "shell/qttranslations.h"
 #include "support/folderlockprobe.h"
 
@@ -13,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -91,7 +94,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndEnd)
     EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
 }
 
-// Every other command line, Qt's own options included, is refused in one line with exit code 2.
+// Every other command line is refused in one line with exit code 2: a Qt option without its value
+// too, and a Qt option does not excuse an argument of another kind.
 TEST(CommandLine, AnythingElseIsAUsageError)
 {
     const QStringList commandLines[] = {
@@ -101,7 +105,10 @@ TEST(CommandLine, AnythingElseIsAUsageError)
         {QString()},
         {QStringLiteral("--help"), QStringLiteral("--version")},
         {QStringLiteral("--version"), QStringLiteral("extra")},
-        {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("-style")},
+        {QStringLiteral("-reverse"), QStringLiteral("--foo")},
+        {QStringLiteral("-style=fusion"), QStringLiteral("data.txt")},
+        {QStringLiteral("-styles"), QStringLiteral("fusion")},
     };
     for (const QStringList &arguments : commandLines) {
         const Outcome run = runProgram(arguments);
@@ -109,6 +116,83 @@ TEST(CommandLine, AnythingElseIsAUsageError)
         EXPECT_TRUE(isOneLine(run.err)) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version]"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+// Qt's own options are set aside wherever they stand: --help and --version still answer before any
+// display is opened.
+TEST(CommandLine, QtOptionsLeaveHelpAndVersionAnswering)
+{
+    const Outcome help = runProgram({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--help"),
+                                     QStringLiteral("-reverse")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Použitie: kavernik"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("-qwindowtitle"))) << help.out.toStdString();
+    const Outcome version = runProgram({QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("kavernik " KAVERNIK_VERSION "\n"))) << version.out.toStdString();
+}
+
+// Every option QGuiApplication and QApplication take, in each form they take it, leaves nothing to
+// refuse; what is no Qt option is left, in its order.
+TEST(CommandLine, QtOptionsAreSetAsideWithTheirValues)
+{
+    const struct
+    {
+        std::vector<const char *> arguments;
+        std::vector<std::string_view> left;
+    } cases[] = {
+        {{"-style", "fusion", "-style=windows", "-stylesheet", "a.qss", "-stylesheet=b.qss"}, {}},
+        {{"-platform", "offscreen", "-platformpluginpath", "/p", "-platformtheme", "gtk3", "-plugin", "evdev"}, {}},
+        {{"-qwindowgeometry", "800x600+0+0", "-qwindowicon", "i.png", "-qwindowtitle", "Hra"}, {}},
+        {{"-reverse", "-widgetcount", "-session", "s1", "-display", ":1", "-geometry", "10x10"}, {}},
+        {{"-qmljsdebugger=port:1234"}, {}},
+        {{"--help", "-reverse"}, {"--help"}},
+        {{"-qwindowtitle", "--help"}, {}},
+        {{"-qwindowtitle"}, {"-qwindowtitle"}},
+        {{"-reverse", "data.txt", "-style", "fusion", "--version"}, {"data.txt", "--version"}},
+        {{"-stylefusion", "-Reverse"}, {"-stylefusion", "-Reverse"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<const char *> argv {"kavernik"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(argumentsBesideQtOptions(int(argv.size()), argv.data()), c.left) << c.arguments.front();
+    }
+}
+
+// The game starts with Qt's options, and Qt takes them: the window is still running after a while.
+TEST(CommandLine, QtOptionsStartTheGame)
+{
+    const QStringList commandLines[] = {
+        {QStringLiteral("-style"), QStringLiteral("fusion")},
+        {QStringLiteral("-style=fusion"), QStringLiteral("-reverse")},
+        {QStringLiteral("-qwindowtitle"), QStringLiteral("Hra"), QStringLiteral("-qwindowgeometry"),
+         QStringLiteral("800x600+10+10")},
+        {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+    };
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    std::vector<std::unique_ptr<QProcess>> programs;
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    for (const QStringList &arguments : commandLines) {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        auto &program = programs.emplace_back(std::make_unique<QProcess>());
+        program->setWorkingDirectory(folders.back()->path());
+        // -platform chooses over the environment; the others run offscreen.
+        QProcessEnvironment own = environment;
+        if (!arguments.contains(QStringLiteral("-platform")))
+            own.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program->setProcessEnvironment(own);
+        program->start(QStringLiteral(KAVERNIK_PROGRAM), arguments);
+        ASSERT_TRUE(program->waitForStarted());
+    }
+    QTest::qWait(3000);
+    for (std::size_t index = 0; index < programs.size(); ++index) {
+        QProcess &program = *programs[index];
+        EXPECT_EQ(program.state(), QProcess::Running)
+            << commandLines[index].join(u' ').toStdString() << ": " << program.readAllStandardError().toStdString();
+        program.kill();
+        program.waitForFinished();
     }
 }
 
@@ -128,6 +212,34 @@ TEST(CommandLine, NoDisplayIsOneLineAndExitCodeOne)
         EXPECT_EQ(run.exitCode, 1) << (session.name ? session.name : "none");
         EXPECT_TRUE(isOneLine(run.err)) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("displej"))) << run.err.toStdString();
+    }
+}
+
+// The one line gives Qt's own reason: the plugin that is missing, or the display that refused.
+TEST(CommandLine, NoDisplayGivesQtsReason)
+{
+    QTemporaryDir runtime;
+    const struct
+    {
+        const char *platform;
+        const char *wayland;
+        const char *reason;
+    } sessions[] = {
+        {"nosuchplugin", nullptr, "\"nosuchplugin\""},
+        {"wayland", "nosuchsocket", "wl_display"},
+        {"xcb", nullptr, "could not connect to display"},
+    };
+    for (const auto &session : sessions) {
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(session.platform));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (session.wayland)
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(session.wayland));
+        const Outcome run = runProgram({}, environment);
+        EXPECT_EQ(run.exitCode, 1) << session.platform;
+        EXPECT_TRUE(isOneLine(run.err)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(session.reason))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("DISPLAY ani WAYLAND_DISPLAY"))) << run.err.toStdString();
     }
 }
 

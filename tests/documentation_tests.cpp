@@ -160,3 +160,47 @@ TEST(Documentation, ExamplesAreReadWhole)
     }
     resetGameState();
 }
+
+// The manual pages, in English and in Slovak, and the help each name every exit code the program
+// can end with: 0, 1 for no display and for a second copy in the folder, 2 for a usage error.
+TEST(Documentation, ManualsAndHelpNameEveryExitCode)
+{
+    const struct
+    {
+        const char *document;
+        const char *section;
+        QStringList meanings; // of 0, of 1 twice, of 2
+    } documents[] = {
+        {"/docs/kavernik.6", ".SH EXIT STATUS",
+         {"ended", "No display", "second copy", "command line"}},
+        {"/docs/sk/kavernik.6", ".SH NÁVRATOVÁ HODNOTA",
+         {"Hra skončila", "žiadnom displeji", "druhá kópia", "Príkazový riadok"}},
+        {"/docs/pomocnik.html", "id=\"koniec\"",
+         {"hra skončila", "žiadnom displeji", "druhá kópia", "príkazový riadok"}},
+    };
+    for (const auto &[document, section, meanings] : documents) {
+        const QString text = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_SOURCE) + QLatin1String(document)));
+        const QString codes = text.section(QString::fromUtf8(section), 1, 1).section(QStringLiteral(".SH "), 0, 0);
+        ASSERT_FALSE(codes.isEmpty()) << document;
+        // Each code's meaning follows its number (a bold line of the page, a cell of the table), in
+        // the order 0, 1, 2.
+        const auto code = [](int number) {
+            return QRegularExpression(QStringLiteral("(?:^\\.B |<td>)%1(?:$|</td>)").arg(number),
+                                      QRegularExpression::MultilineOption);
+        };
+        const QString zero = codes.section(code(0), 1);
+        const QString one = zero.section(code(1), 1);
+        const QString two = one.section(code(2), 1);
+        ASSERT_FALSE(two.isEmpty()) << document;
+        EXPECT_TRUE(zero.section(code(1), 0, 0).contains(meanings[0])) << document;
+        EXPECT_TRUE(one.contains(meanings[1]) && one.contains(meanings[2])) << document;
+        EXPECT_TRUE(two.contains(meanings[3])) << document;
+        EXPECT_FALSE(two.contains(meanings[2])) << document;
+    }
+}
+
+// The help the game shows is the page the package installs.
+TEST(Documentation, HelpShownIsTheInstalledPage)
+{
+    EXPECT_EQ(contents(QStringLiteral(":/docs/pomocnik.html")), contents(QStringLiteral(KAVERNIK_SOURCE "/docs/pomocnik.html")));
+}

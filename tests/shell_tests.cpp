@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,13 +31,16 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTextBrowser>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -504,11 +508,12 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     TForm2 about;
     Form2 = &about;
     form->show();
-    // "O programe" first, then the organisers' menu "Hra".
-    ASSERT_EQ(form->menuBar()->actions().size(), 2);
+    // "O programe" first, then the organisers' menu "Hra", then the help.
+    ASSERT_EQ(form->menuBar()->actions().size(), 3);
     QAction *menuItem = form->menuBar()->actions().first();
     EXPECT_EQ(menuItem->objectName(), "Oprograme1");
     EXPECT_EQ(form->menuBar()->actions()[1]->menu()->objectName(), "Hra1");
+    EXPECT_EQ(form->menuBar()->actions()[2]->objectName(), "Pomocnik1");
     // The close button in the title bar asks the window system to close the box's window.
     const auto pressCloseButton = [&] {
         QCloseEvent request;
@@ -531,6 +536,91 @@ TEST_F(ShellTest, AboutBoxHoldsTheMainWindow)
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Kavernik - O programe"));
     EXPECT_EQ(about.minimumSize(), QSize(273, 154));
     EXPECT_EQ(about.maximumSize(), QSize(273, 154));
+}
+
+// Ctrl+Q takes the close box's path: the same save, the same scolding, the same question when the
+// save fails, and the window closes, or stays, as it would by its close box.
+TEST_F(ShellTest, CtrlQClosesAsTheCloseBoxDoes)
+{
+    struct Case
+    {
+        const char *what;
+        bool ready;
+        int group;
+        bool saveFails;
+        bool closeAnyway;
+    };
+    const Case cases[] = {
+        {"set-up", false, 0, false, true},
+        {"entrance", true, 0, false, true},
+        {"group inside", true, 3, false, true},
+        {"failing save, stay", true, 3, true, false},
+        {"failing save, close", true, 0, true, true},
+    };
+    using Outcome = std::tuple<bool, bool, QStringList, QStringList>; // shown, saved, said, asked
+    const auto closeBox = [this] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(form->windowHandle(), &close);
+    };
+    const auto ctrlQ = [this] { QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier); };
+    for (const Case &c : cases) {
+        std::vector<Outcome> outcomes;
+        for (const std::function<void()> &closeWindow : {std::function<void()>(closeBox), std::function<void()>(ctrlQ)}) {
+            WorkingFolder caseFolder;
+            if (c.saveFails) {
+                ASSERT_TRUE(QDir(caseFolder.path()).mkdir(SavedGameFile));
+            }
+            ScriptedAnswers answers;
+            answers.answer = c.closeAnyway;
+            start();
+            form->show();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            messages.texts.clear();
+            gameReady = c.ready;
+            currentGroup = c.group;
+            closeWindow();
+            outcomes.emplace_back(form->isVisible(), QFileInfo(caseFolder.path(), SavedGameFile).isFile(),
+                                  messages.texts, answers.questions);
+            form.reset();
+            // Saving works again, so the next close reports its failure afresh.
+            if (c.saveFails) {
+                ASSERT_TRUE(QDir(caseFolder.path()).rmdir(SavedGameFile));
+                EXPECT_TRUE(saveGame());
+            }
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]) << c.what;
+        EXPECT_EQ(std::get<0>(outcomes[0]), !c.closeAnyway) << c.what;
+    }
+}
+
+// F1 and the menu item "Pomocník" after "Hra" open one help window: a text browser with the rules
+// for the groups, the guide for organisers, the keys and the exit codes, in Slovak. Escape closes it.
+TEST_F(ShellTest, F1AndTheMenuOpenTheHelp)
+{
+    start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QAction *menuItem = form->menuBar()->actions().last();
+    EXPECT_EQ(menuItem->text(), QStringLiteral("Po&mocník"));
+
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    const QList<QTextBrowser *> opened = form->findChildren<QTextBrowser *>();
+    ASSERT_EQ(opened.size(), 1);
+    QTextBrowser *help = opened.first();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Kavernik: pomocník"));
+    const QString text = help->toPlainText();
+    for (const char *part : {"Pravidlá pre hráčov", "Návod pre organizátora", "F1", "Ctrl+Q", "druhá kópia hry"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    menuItem->trigger();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(form->findChildren<QTextBrowser *>().size(), 1);
 }
 
 } // namespace

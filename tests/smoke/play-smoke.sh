@@ -13,25 +13,9 @@ export QT_QPA_PLATFORM=xcb
 # shellcheck source=smoke-helpers.sh
 source "$here/smoke-helpers.sh"
 
-admin_password=spravca
-group_name='Prví'
-group_password=heslo1
 # Client-area heights of the entrance and the play screen; the menu bar makes up the rest.
 entrance_height=477
 play_height=619
-
-write_configuration() {
-    printf '1:00:00\r\n' > limit.txt
-    printf 'kod%s\r\n' $(seq 30) > kody.txt
-    printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
-    # Every room a different value from its neighbours, so a step in the wrong direction shows.
-    for row in $(seq 0 14); do
-        for column in $(seq 0 14); do
-            printf '%s ' $(( (15 * row + column) % 9 + 1 ))
-        done
-        printf '\r\n'
-    done > pole.txt
-}
 
 # Waits up to ten seconds for the program's window whose caption matches the pattern $1.
 wait_for_caption() {
@@ -67,15 +51,6 @@ click_on() {
     local x y
     read -r x y <<< "${middle[$1]}"
     xdotool mousemove --window "$window" --sync "$x" $(( menu_height + y )) click 1
-}
-
-# Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
-wait_for_save() {
-    for _ in $(seq 100); do
-        [ -e data.txt ] && ! cmp -s data.txt "$1" && return 0
-        sleep 0.1
-    done
-    fail "data.txt was not written"
 }
 
 make_scratch_folder

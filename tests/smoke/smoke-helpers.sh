@@ -56,3 +56,30 @@ make_scratch_folder() {
     folder=$(mktemp -d)
     trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 }
+
+# The configuration of a played game: an administrator's password, the groups' passwords, thirty
+# code words and a cave; the first group keeps the set-up's name.
+admin_password=spravca
+group_name='Prví'
+group_password=heslo1
+write_configuration() {
+    printf '1:00:00\r\n' > limit.txt
+    printf 'kod%s\r\n' $(seq 30) > kody.txt
+    printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
+    # Every room a different value from its neighbours, so a step in the wrong direction shows.
+    for row in $(seq 0 14); do
+        for column in $(seq 0 14); do
+            printf '%s ' $(( (15 * row + column) % 9 + 1 ))
+        done
+        printf '\r\n'
+    done > pole.txt
+}
+
+# Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
+wait_for_save() {
+    for _ in $(seq 100); do
+        [ -e data.txt ] && ! cmp -s data.txt "$1" && return 0
+        sleep 0.1
+    done
+    fail "data.txt was not written"
+}
