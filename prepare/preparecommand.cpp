@@ -9,7 +9,6 @@
 #include <QDir>
 
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
@@ -17,17 +16,10 @@ constexpr int usageError = 2;
 
 } // namespace
 
-std::optional<QString> preparationFolder(int argc, const char *const argv[])
-{
-    if (argc < 2 || argc > 3 || std::string_view(argv[1]) != "--prepare")
-        return std::nullopt;
-    return argc == 3 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath();
-}
-
 // The window reads and writes the folder's files under their plain names, as the game does.
 int runPreparation(const QString &folder)
 {
-    if (!QDir::setCurrent(folder)) {
+    if (!folder.isEmpty() && !QDir::setCurrent(folder)) {
         std::fprintf(stderr, "kavernik: priečinok %s neexistuje\n", qPrintable(QDir::toNativeSeparators(folder)));
         return usageError;
     }

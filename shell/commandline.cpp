@@ -12,7 +12,7 @@ namespace {
 constexpr int usageError = 2;
 
 const char help[] =
-    "Použitie: kavernik [--help | --version]\n"
+    "Použitie: kavernik [--help | --version | --prepare [PRIEČINOK]]\n"
     "\n"
     "Kavernik je hra pre skupiny, ktoré pri jednom počítači hľadajú poklady v jaskyni.\n"
     "Hra nemá nastavenia z príkazového riadka: číta limit.txt, kody.txt, hesla.txt a pole.txt\n"
@@ -27,24 +27,37 @@ const char help[] =
 const char version[] = "kavernik " KAVERNIK_VERSION "\n"
                        "Licencia GPL-3.0-or-later: GNU General Public License, verzia 3 alebo neskoršia.\n";
 
+CommandLineRequest ending(int exitCode)
+{
+    CommandLineRequest request;
+    request.exitCode = exitCode;
+    return request;
+}
+
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, const char *const argv[])
+CommandLineRequest readCommandLine(int argc, const char *const argv[])
 {
     const std::vector<std::string_view> arguments = argumentsBesideQtOptions(argc, argv);
     if (arguments.empty())
-        return std::nullopt;
+        return {};
     const std::string_view argument = arguments.front();
     const bool alone = arguments.size() == 1;
     if (alone && argument == "--help") {
         std::fputs(help, stdout);
-        return 0;
+        return ending(0);
     }
     if (alone && argument == "--version") {
         std::fputs(version, stdout);
-        return 0;
+        return ending(0);
     }
-    std::fputs("kavernik: hra nemá nastavenia z príkazového riadka; použitie: kavernik [--help | --version]\n",
+    if (argument == "--prepare" && arguments.size() <= 2) {
+        CommandLineRequest preparing;
+        preparing.prepareFolder = alone ? std::string() : std::string(arguments.back());
+        return preparing;
+    }
+    std::fputs("kavernik: hra nemá nastavenia z príkazového riadka; "
+               "použitie: kavernik [--help | --version | --prepare [PRIEČINOK]]\n",
                stderr);
-    return usageError;
+    return ending(usageError);
 }

@@ -2,9 +2,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+// What the command line asks of the program, read before any display is opened.
+struct CommandLineRequest
+{
+    std::optional<int> exitCode;             // the program ends here with this code
+    std::optional<std::string> prepareFolder; // --prepare: the folder named, or "" for the current one
+};
 
 // The desktop's conventions of the command line: --help and --version answer and end the program,
-// Qt's own options are left to Qt, anything else is a usage error. The game itself takes no
-// settings from the command line.
-// Returns the exit code when the program ends here, nothing when the game starts.
-std::optional<int> answerCommandLine(int argc, const char *const argv[]);
+// Qt's own options are left to Qt, --prepare [FOLDER] asks for the preparation window, anything
+// else is a usage error. The game itself takes no settings from the command line.
+CommandLineRequest readCommandLine(int argc, const char *const argv[]);

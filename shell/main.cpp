@@ -10,19 +10,17 @@
 #include "shell/qttranslations.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <exception>
 #include <memory>
-#include <optional>
 
 int main(int argc, char *argv[])
 {
-    const std::optional<QString> preparing = preparationFolder(argc, argv);
-    if (!preparing) {
-        if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
-            return *exitCode;
-    }
+    const CommandLineRequest request = readCommandLine(argc, argv);
+    if (request.exitCode)
+        return *request.exitCode;
     const std::unique_ptr<QApplication> application = openOnDisplay(argc, argv);
     installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
@@ -31,8 +29,8 @@ int main(int argc, char *argv[])
     setApplicationTitle(QString());
     const CursorBlinkTimeout cursorBlink(std::chrono::seconds(10));
     // Only files for the next start are written: no lock, a game may run in the folder meanwhile.
-    if (preparing)
-        return runPreparation(*preparing);
+    if (request.prepareFolder)
+        return runPreparation(QFile::decodeName(request.prepareFolder->c_str()));
     FolderLock folderLock;
     if (!folderLock.acquire())
         return 1;

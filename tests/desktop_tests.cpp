@@ -84,7 +84,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndEnd)
 {
     const Outcome help = runProgram({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Použitie: kavernik [--help | --version]\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Použitie: kavernik [--help | --version | --prepare [PRIEČINOK]]\n"))) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains(QStringLiteral("data.txt")));
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 
@@ -109,12 +109,14 @@ TEST(CommandLine, AnythingElseIsAUsageError)
         {QStringLiteral("-reverse"), QStringLiteral("--foo")},
         {QStringLiteral("-style=fusion"), QStringLiteral("data.txt")},
         {QStringLiteral("-styles"), QStringLiteral("fusion")},
+        {QStringLiteral("--prepare"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("data.txt"), QStringLiteral("--prepare")},
     };
     for (const QStringList &arguments : commandLines) {
         const Outcome run = runProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(isOneLine(run.err)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version]"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version | --prepare [PRIEČINOK]]"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
 }
@@ -312,13 +314,20 @@ TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
 }
 
 // `--prepare` with a folder that does not exist says so on standard error and ends with 2, the
-// command line's error.
+// command line's error; Qt's options around it are Qt's, as they are for the game.
 TEST(CommandLine, PrepareWithAMissingFolderIsAnError)
 {
     QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Outcome run = runProgram({QStringLiteral("--prepare"), QStringLiteral("/nonexistent/Kavernik")}, offscreen);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/Kavernik neexistuje"))) << run.err.toStdString();
-    EXPECT_TRUE(run.out.isEmpty());
+    const QStringList commandLines[] = {
+        {QStringLiteral("--prepare"), QStringLiteral("/nonexistent/Kavernik")},
+        {QStringLiteral("-reverse"), QStringLiteral("--prepare"), QStringLiteral("-style"), QStringLiteral("fusion"),
+         QStringLiteral("/nonexistent/Kavernik")},
+    };
+    for (const QStringList &arguments : commandLines) {
+        const Outcome run = runProgram(arguments, offscreen);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/Kavernik neexistuje"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }
