@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 
 
 TForm1 *Form1 = nullptr;
@@ -75,6 +76,7 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 
+    setMessageWindow(this);
     loadTimeLimit();
     setDefaultPasswords();
     centreOnScreen();
@@ -146,7 +148,7 @@ void TForm1::dressControls()
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
     setDefaultButton(Panel2, Button2);
-    makeNameField(ComboBox1, Button1);
+    makeNameField(ComboBox1, MaskE1);
     bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
@@ -244,9 +246,13 @@ bool TForm1::FormClose()
     return true;
 }
 
-// The box is not modal, so the clock goes on; only the main window stops taking input.
+// Showing the box returns at once, so the clock goes on; only the main window stops taking input.
+// The box belongs to this window, so a window manager keeps it above this one: it cannot get lost
+// behind the window it holds.
 void TForm1::Oprograme1Click()
 {
     setEnabled(false);
+    Form2->winId();
+    Form2->windowHandle()->setTransientParent(windowHandle());
     Form2->show();
 }

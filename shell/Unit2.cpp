@@ -15,6 +15,11 @@ TForm2::TForm2(QWidget *parent)
 {
     setupUi(this);
     setFixedSize(size());
+    // The form's place on the screen, which a generated form leaves to the window manager.
+    move(321, 240);
+    // Modal to the window it belongs to (Oprograme1Click names it), so that a click on that window
+    // gives the box the keyboard; showing it still returns at once.
+    setWindowModality(Qt::WindowModal);
     // An open box must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 

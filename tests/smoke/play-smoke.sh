@@ -33,19 +33,6 @@ write_configuration() {
     done > pole.txt
 }
 
-# Waits up to ten seconds for the program's window whose caption matches the pattern $1.
-wait_for_caption() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "no window caption matching '$1'"
-}
-
-window_height() {
-    xwininfo -id "$window" | awk '/Height:/ { print $2 }'
-}
-
 # Waits up to ten seconds for the window to be $1 pixels high: the new caption and the new size
 # are separate updates of the X window, and either may arrive first.
 expect_height() {
@@ -63,22 +50,9 @@ declare -A middle=(
     [Edit4]='46 595' [BitBtnDown]='728 575' [Button4]='656 592'
 )
 
-click_on() {
-    local x y
-    read -r x y <<< "${middle[$1]}"
-    xdotool mousemove --window "$window" --sync "$x" $(( menu_height + y )) click 1
-}
-
-# Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
-wait_for_save() {
-    for _ in $(seq 100); do
-        [ -e data.txt ] && ! cmp -s data.txt "$1" && return 0
-        sleep 0.1
-    done
-    fail "data.txt was not written"
-}
-
 make_scratch_folder
+# "openbox" as the second argument: the same game under a window manager.
+[ "${2:-}" != openbox ] || start_window_manager
 cd "$folder"
 write_configuration
 "$program" & pid=$!
