@@ -246,6 +246,15 @@ bool TForm1::FormClose()
     return true;
 }
 
+// A click on this window while the about box holds it hands the keyboard to the box, so that
+// Escape still closes it.
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Form2 && Form2->isVisible())
+        Form2->activateWindow();
+}
+
 // Showing the box returns at once, so the clock goes on; only the main window stops taking input.
 // The box belongs to this window, so a window manager keeps it above this one: it cannot get lost
 // behind the window it holds.

@@ -17,9 +17,6 @@ TForm2::TForm2(QWidget *parent)
     setFixedSize(size());
     // The form's place on the screen, which a generated form leaves to the window manager.
     move(321, 240);
-    // Modal to the window it belongs to (Oprograme1Click names it), so that a click on that window
-    // gives the box the keyboard; showing it still returns at once.
-    setWindowModality(Qt::WindowModal);
     // An open box must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -115,7 +115,8 @@ TEST(MessagesBeforeTheWindow, OpenOverNoWindow)
 }
 
 // The about box belongs to the main window, so a window manager keeps it above that window while
-// it is open; it opens at 321, 240 on the screen.
+// it is open, and the main window activated meanwhile hands it the keyboard; it opens at 321, 240
+// on the screen.
 class AboutBoxTest : public GameStarted
 {
 protected:
@@ -144,7 +145,9 @@ TEST_F(AboutBoxTest, BelongsToTheMainWindowAtItsPlace)
         EXPECT_EQ(about.windowHandle()->transientParent(), form->windowHandle()) << opening;
         EXPECT_EQ(about.frameGeometry().topLeft(), QPoint(321, 240)) << opening;
         EXPECT_FALSE(form->isEnabled()) << opening;
-        QTest::keyClick(&about, Qt::Key_Escape);
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&about)) << opening;
+        QTest::keyClick(QApplication::focusWindow(), Qt::Key_Escape);
         EXPECT_FALSE(about.isVisible()) << opening;
         EXPECT_TRUE(form->isEnabled()) << opening;
     }

@@ -21,10 +21,14 @@ groups=(Prví Druhí Tretí Štvrtí)
 # Client-area height of the entrance screen; the menu bar makes up the rest.
 entrance_height=477
 
-# Code words and passwords with the letters of a Slovak keyboard.
+# Code words and passwords with the letters of a Slovak keyboard, and a cave of ones.
 write_configuration() {
     printf 'ťava%s\r\n' $(seq 30) > kody.txt
     printf '%s\r\n' "$admin_password" heslo1 heslo2 heslo3 heslo4 heslo5 heslo6 > hesla.txt
+    for _ in $(seq 15); do
+        printf '1 %.0s' $(seq 15)
+        printf '\r\n'
+    done > pole.txt
 }
 
 # The middle of each control used, in the client area: its screen's place plus its own place plus
@@ -36,10 +40,23 @@ declare -A middle=(
 # The field's arrow button: at its right end, inside its frame.
 combo_arrow='193 122'
 
+# Waits up to ten seconds for the name field's open list: the program's one window that the
+# window manager does not frame.
+wait_for_list() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --class kavernik 2>/dev/null); do
+            xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && echo "$id" && return 0
+        done
+        sleep 0.1
+    done
+    fail "the name field's list did not open"
+}
+
 # Clicks item $1 (0 for "admin") of the open list of $2 items, in the middle of its row.
 click_list_item() {
     local list height
-    list=$(wait_for_kind COMBO)
+    list=$(wait_for_list)
     height=$(xwininfo -id "$list" | awk '/Height:/ { print $2 }')
     # A person's second click comes after a double-click's time, which the list waits out.
     sleep 0.6
@@ -91,14 +108,16 @@ if [ "$mode" = mouse ]; then
     click_list_item 2 $(( 1 + ${#groups[@]} ))
 else
     xdotool key alt+Down
-    wait_for_kind COMBO >/dev/null
+    wait_for_list >/dev/null
     # The list opens at "admin"; two rows down is the second group.
     xdotool key Down Down Return
 fi
 xdotool type --delay 20 heslo2
 press Button1
 wait_for_caption "^Kavernik: skupina ${groups[1]} \\["
+# Closing with a group inside scolds once, then the program ends.
 python3 "$here/close-window.py" "$window"
+answer_message
 expect_quiet_end
 
 # 2. The first group's name typed, the password field by a click or Tab, a wrong code word typed again.
@@ -129,5 +148,6 @@ press Button2
 wait_for_save wrong.txt
 [ "$(saved_counter 2)" = -2 ] || fail "the word typed again was not redeemed: $(saved_counter 2)"
 python3 "$here/close-window.py" "$window"
+answer_message
 expect_quiet_end
 echo "smoke: passed"

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where the windows stand under a window manager, with the mouse alone (mouse) or the keyboard
 # alone (keyboard), as $2 says:
-# 1. the about box opens at 321, 240 and stays above the main window when the greyed main window
-#    is clicked, and Escape still closes it;
-# 2. with the projector's scoreboard active and over the main window, the clock's message at the
-#    time limit opens over the main window, which comes to the front.
+# 1. with the projector's scoreboard active and over the main window, the clock's message at the
+#    time limit opens over the main window, which comes to the front;
+# 2. the about box opens at 321, 240 and stays above the main window when the greyed main window
+#    is clicked, and Escape still closes it.
 set -euo pipefail
 
 program=$1
@@ -19,12 +19,12 @@ source "$here/smoke-helpers.sh"
 admin_password=správca
 group_password=heslo1
 # Long enough for the set-up, the scoreboard and a login, short enough to wait for.
-limit_seconds=25
+limit_seconds=20
 entrance_height=477
 
 declare -A middle=(
     [Edit31]='288 322' [Button3]='326 354' [ComboBox1]='128 122' [MaskE1]='128 150' [Button1]='93 183'
-    [Button5]='650 600' [Image5]='396 54'
+    [Button5]='731 521' [Image5]='396 54'
 )
 
 # The client windows from the bottom of the stack to its top, as the window manager keeps them.
@@ -60,18 +60,61 @@ use_slovak_keyboard
 cd "$folder"
 printf '0:00:%02d\r\n' "$limit_seconds" > limit.txt
 printf '%s\r\n' "$admin_password" "$group_password" heslo2 heslo3 heslo4 heslo5 heslo6 > hesla.txt
-"$program" 2>/dev/null & pid=$!
-# Three messages for the missing code words and cave, then the set-up window.
-for _ in 1 2 3; do
-    box=$(wait_for_kind DIALOG)
-    xdotool windowactivate --sync "$box" key Return
-    wait_until_gone "$box"
-done
+printf 'kod%s\r\n' $(seq 30) > kody.txt
+for _ in $(seq 15); do
+    printf '1 %.0s' $(seq 15)
+    printf '\r\n'
+done > pole.txt
+"$program" & pid=$!
 window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
 menu_height=$(( $(window_height) - entrance_height ))
 xdotool windowactivate --sync "$window"
 
-# 1. The about box, from the menu bar's first item "O programe".
+# The set-up, the scoreboard from the administrator's overview, then a group in the cave.
+click_on Edit31
+xdotool type --delay 20 "$admin_password"
+press Button3
+wait_for_caption '^Kavernik: Vchod do jaskyne \['
+click_on MaskE1
+xdotool type --delay 20 "$admin_password"
+press Button1
+wait_for_caption '^Kavernik: admin \['
+# "Tabuľa pre projektor", the second entry of the menu "Hra".
+if [ "$mode" = mouse ]; then
+    xdotool mousemove --window "$window" --sync 100 $(( menu_height / 2 )) click 1
+    sleep 0.5
+    xdotool mousemove --window "$window" --sync 140 $(( menu_height + 32 )) click 1
+else
+    xdotool key alt+h
+    sleep 0.5
+    xdotool key Down Return
+fi
+scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
+xdotool windowactivate --sync "$window"
+click_on Button5
+wait_for_caption '^Kavernik: Vchod do jaskyne \['
+click_on ComboBox1
+xdotool key ctrl+a
+xdotool type --delay 20 'Prví'
+click_on MaskE1
+xdotool type --delay 20 "$group_password"
+press Button1
+wait_for_caption '^Kavernik: skupina Prví \['
+
+# 1. The scoreboard clicked in front of the main window, the active one, until the time limit.
+xdotool windowmove --sync "$scoreboard" 0 0
+xdotool mousemove --window "$scoreboard" --sync 20 20 click 1
+sleep 0.5
+above "$scoreboard" "$window" || fail "the scoreboard is not in front"
+box=$(wait_for_kind DIALOG)
+[ "$(transient_for "$box")" = "$(printf '0x%x' "$window")" ] || fail "the message does not belong to the main window"
+above "$window" "$scoreboard" || fail "the main window stayed behind the scoreboard"
+above "$box" "$window" || fail "the message is behind the main window"
+if [ "$mode" = mouse ]; then click_message_button "$box"; else xdotool key Return; fi
+wait_until_gone "$box"
+wait_for_caption '^Kavernik: Vchod do jaskyne \['
+
+# 2. The about box, from the menu bar's first item "O programe".
 if [ "$mode" = mouse ]; then
     xdotool mousemove --window "$window" --sync 40 $(( menu_height / 2 )) click 1
 else
@@ -86,44 +129,6 @@ above "$about" "$window" || fail "a click on the main window hid the about box"
 xdotool key Escape
 wait_until_gone "$about"
 
-# The set-up, the scoreboard from the administrator's overview, then a group in the cave.
-click_on Edit31
-xdotool type --delay 20 "$admin_password"
-press Button3
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
-click_on MaskE1
-xdotool type --delay 20 "$admin_password"
-press Button1
-wait_for_caption '^Kavernik: admin \['
-if [ "$mode" = mouse ]; then
-    xdotool mousemove --window "$window" --sync 120 $(( menu_height / 2 )) click 1
-    sleep 0.5
-    xdotool mousemove --window "$window" --sync 140 $(( menu_height * 5 / 2 )) click 1
-else
-    xdotool key alt+h Down Return
-fi
-scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
-xdotool windowactivate --sync "$window"
-click_on Button5
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
-click_on ComboBox1
-xdotool key ctrl+a
-xdotool type --delay 20 'Prví'
-click_on MaskE1
-xdotool type --delay 20 "$group_password"
-press Button1
-wait_for_caption '^Kavernik: skupina Prví \['
-
-# 2. The scoreboard in front of the main window, the active one, until the time limit.
-xdotool windowmove --sync "$scoreboard" 0 0 windowactivate --sync "$scoreboard"
-above "$scoreboard" "$window" || fail "the scoreboard is not in front"
-box=$(wait_for_kind DIALOG "$about")
-[ "$(transient_for "$box")" = "$(printf '0x%x' "$window")" ] || fail "the message does not belong to the main window"
-above "$window" "$scoreboard" || fail "the main window stayed behind the scoreboard"
-above "$box" "$window" || fail "the message is behind the main window"
-if [ "$mode" = mouse ]; then click_message_button "$box"; else xdotool key Return; fi
-wait_until_gone "$box"
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
 python3 "$here/close-window.py" "$window"
 expect_quiet_end
 echo "smoke: passed"
