@@ -51,8 +51,6 @@ declare -A middle=(
 )
 
 make_scratch_folder
-# "openbox" as the second argument: the same game under a window manager.
-[ "${2:-}" != openbox ] || start_window_manager
 cd "$folder"
 write_configuration
 "$program" & pid=$!
