@@ -3,9 +3,9 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <exception>
+
+class QWidget;
 
 // Where ShowMessage sends its text. The default shows a modal box whose nested event loop keeps
 // timers ticking; tests install a sink that records the texts.

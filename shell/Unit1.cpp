@@ -76,6 +76,7 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 
+    // Messages open over this window once it shows, before that over none.
     setMessageWindow(this);
     loadTimeLimit();
     setDefaultPasswords();
@@ -261,7 +262,7 @@ void TForm1::changeEvent(QEvent *event)
 void TForm1::Oprograme1Click()
 {
     setEnabled(false);
-    Form2->winId();
+    Form2->winId(); // makes the box's native window, which is given its owner
     Form2->windowHandle()->setTransientParent(windowHandle());
     Form2->show();
 }
