@@ -15,44 +15,59 @@ void TForm1::Button2Click()
 {
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(true);
+    QLineEdit *firstWrong = nullptr;
     for (int code = 1; code <= CodeCount; ++code) {
-        if (!chargeField(code))
+        const std::optional<ChargeResult> result = chargeField(code);
+        if (!result)
             break;
+        if (*result == ChargeResult::wrong && !firstWrong)
+            firstWrong = codeEdits[code];
         ProgressBar1->setValue(code);
     }
     saveGame();
     ProgressBar1->setVisible(false);
-    // The plain arrow keys step at once; Enter still charges.
     if (Panel2->isVisible())
-        Button2->setFocus(Qt::OtherFocusReason);
+        focusAfterCharge(firstWrong);
 }
 
-// Redeems or counts one field; false when the visit ended while its message was open, so the
+// A word to type again is typed into its field at once; with none, the plain arrow keys step at
+// once and Enter still charges.
+void TForm1::focusAfterCharge(QLineEdit *firstWrong)
+{
+    if (firstWrong) {
+        firstWrong->setFocus(Qt::OtherFocusReason);
+        firstWrong->selectAll();
+    } else {
+        Button2->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Redeems or counts one field; nothing when the visit ended while its message was open, so the
 // pass stops there and writes nothing for a group that has left.
-bool TForm1::chargeField(int code)
+std::optional<ChargeResult> TForm1::chargeField(int code)
 {
     const int group = currentGroup;
     if (group == 0)
-        return false;
+        return std::nullopt;
     const AnsiString typed = win1250::fromUnicode(codeEdits[code]->text());
     const ChargeResult result = judgeCode(groups[group], code, typed, codes[code]);
     switch (result) {
     case ChargeResult::skipped:
-        return true;
+        break;
     case ChargeResult::redeemed:
         markRedeemed(code);
         recordCharge(groups[group], code, result);
         showLight(groups[group]);
-        return true;
+        break;
     case ChargeResult::wrong:
         ShowMessage(sentence::WrongCode.arg(code));
         if (currentGroup != group)
-            return false;
+            return std::nullopt;
         codeEdits[code]->clear();
         recordCharge(groups[group], code, result);
-        return true;
+        break;
     }
-    return true;
+    return result;
 }
 
 namespace {

@@ -3,69 +3,56 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCompleter>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
 class NameField final : public QObject
 {
 public:
-    NameField(QComboBox *field, QPushButton *login)
+    NameField(QComboBox *field, QWidget *password)
         : QObject(field)
-        , field(field)
-        , login(login)
+        , password(password)
+        , list(field->view()->window())
     {
-        QCompleter *completer = field->completer();
-        completer->setCaseSensitivity(Qt::CaseSensitive);
-        completer->setCompletionMode(QCompleter::PopupCompletion);
-        // Enter reaches the box, its line or the open list, whichever holds the keyboard; the
-        // filters are installed last, so they see it before the completer and the box do.
-        const std::initializer_list<QObject *> parts {field, field->lineEdit(), field->view(),
-                                                      field->view()->parentWidget(), completer->popup()};
-        for (QObject *part : parts)
+        // A completer would open a list over the password field as one types, or write and
+        // re-case a name in the field.
+        field->setCompleter(nullptr);
+        for (QWidget *part : std::initializer_list<QWidget *> {field, field->lineEdit(), list})
             part->installEventFilter(this);
+        connect(field, &QComboBox::activated, this, &NameField::itemTaken);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // The box also takes an item when the arrow keys or the wheel step through its names with the
+    // list closed; only a choice in the open list moves on.
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent *>(event)))
-            return false;
-        closeLists();
-        if (login->isEnabled())
-            login->click();
-        return true;
+        if (watched == list && event->type() == QEvent::Show)
+            choosingInList = true;
+        else if (watched != list && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
+            choosingInList = false;
+        return false;
     }
 
 private:
-    static bool isEnter(const QKeyEvent *event)
+    void itemTaken()
     {
-        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!choosingInList)
+            return;
+        choosingInList = false;
+        password->setFocus(Qt::OtherFocusReason);
     }
 
-    // The combo box's own list changes the field only when an item is taken from it; the
-    // completer's list has already put the item walked to into the field.
-    void closeLists()
-    {
-        if (field->view()->isVisible()) {
-            const QModelIndex highlighted = field->view()->currentIndex();
-            if (highlighted.isValid())
-                field->setCurrentIndex(highlighted.row());
-            field->hidePopup();
-        }
-        field->completer()->popup()->hide();
-    }
-
-    QComboBox *field;
-    QPushButton *login;
+    QWidget *password;
+    QWidget *list; // the window of the box's own list
+    bool choosingInList = false;
 };
 
 } // namespace
 
-void makeNameField(QComboBox *field, QPushButton *login)
+void makeNameField(QComboBox *field, QWidget *password)
 {
-    new NameField(field, login);
+    new NameField(field, password);
 }

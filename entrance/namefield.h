@@ -2,10 +2,10 @@
 #pragma once
 
 class QComboBox;
-class QPushButton;
+class QWidget;
 
 // The login's name field. Names count byte for byte, so the field holds exactly what was typed or
-// exactly the item picked from a list: completion offers matching names in a list as one types,
-// case for case, and never writes one into the field. Enter in the field or in one of its open
-// lists presses the login button at once; in a list it first takes the item highlighted there.
-void makeNameField(QComboBox *field, QPushButton *login);
+// exactly the item taken from its list: nothing completes, re-cases or opens a list while a name
+// is typed. The list opens only as in every combo box (its button, Alt+Down, F4); an item taken
+// from it moves on to the password, so the group types that next and logs in with Enter.
+void makeNameField(QComboBox *field, QWidget *password);

@@ -120,9 +120,8 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::chooseColor(int group)
 {
-    // The dialog starts from the colour the group has. A cancelled dialog leaves the panel as it
-    // was: black would hide the group in the black cave.
-    ColorDialog1.Color = colorPanels[group]->color();
+    // The dialog opens on the colour it remembers, the last one confirmed in it for any group. A
+    // cancelled dialog leaves the panel as it was: black would hide the group in the black cave.
     if (ColorDialog1.Execute(this))
         colorPanels[group]->setColor(ColorDialog1.Color);
 }

@@ -5,15 +5,28 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
 QString title;
+QPointer<QWidget> messageWindow;
 
 QString boxTitle()
 {
     return title.isEmpty() ? QStringLiteral("Kavernik") : title;
+}
+
+// The window a box belongs to: it opens centred over it, and the window manager keeps it above.
+QWidget *boxOwner()
+{
+    if (!messageWindow || !messageWindow->isVisible())
+        return QApplication::activeWindow();
+    messageWindow->setWindowState(messageWindow->windowState() & ~Qt::WindowMinimized);
+    messageWindow->raise();
+    messageWindow->activateWindow();
+    return messageWindow;
 }
 
 class MessageBoxSink final : public MessageSink
@@ -21,7 +34,7 @@ class MessageBoxSink final : public MessageSink
 public:
     void showMessage(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, boxOwner());
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }
@@ -32,7 +45,7 @@ class QuestionBoxSink final : public QuestionSink
 public:
     bool ask(const QString &question, const QString &yes, const QString &no) override
     {
-        QMessageBox box(QMessageBox::Warning, boxTitle(), question, QMessageBox::NoButton, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Warning, boxTitle(), question, QMessageBox::NoButton, boxOwner());
         box.setWindowModality(Qt::ApplicationModal);
         const QAbstractButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
         QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
@@ -73,6 +86,11 @@ bool askQuestion(const QString &question, const QString &yes, const QString &no)
 {
     static QuestionBoxSink questionBox;
     return (installedQuestionSink ? *installedQuestionSink : questionBox).ask(question, yes, no);
+}
+
+void setMessageWindow(QWidget *window)
+{
+    messageWindow = window;
 }
 
 void setApplicationTitle(const QString &newTitle)

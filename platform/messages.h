@@ -5,6 +5,8 @@
 
 #include <exception>
 
+class QWidget;
+
 // Where ShowMessage sends its text. The default shows a modal box whose nested event loop keeps
 // timers ticking; tests install a sink that records the texts.
 class MessageSink
@@ -37,6 +39,11 @@ void setQuestionSink(QuestionSink *sink);
 // Asks and waits for the answer: true for `yes`. Enter, Escape and the close box answer `no`, the
 // answer that loses nothing.
 bool askQuestion(const QString &question, const QString &yes, const QString &no);
+
+// The window over which every message and question opens, raised first: the window where the
+// group at the keyboard looks, even while another window of the program is in front. Until it is
+// shown, or once it is gone, a message opens over the active window.
+void setMessageWindow(QWidget *window);
 
 // The application's title: the task-bar text, and the title of every message box.
 void setApplicationTitle(const QString &title);

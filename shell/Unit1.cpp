@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 
 TForm1 *Form1 = nullptr;
@@ -78,6 +79,8 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 
+    // Messages open over this window once it shows, before that over none.
+    setMessageWindow(this);
     loadTimeLimit();
     setDefaultPasswords();
     centreOnScreen();
@@ -147,7 +150,7 @@ void TForm1::dressControls()
     setDefaultButton(Panel3, Button3);
     setDefaultButton(Panel1, Button1);
     setDefaultButton(Panel2, Button2);
-    makeNameField(ComboBox1, Button1);
+    makeNameField(ComboBox1, MaskE1);
     bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     // The clock sleeps until the moment its caption or a verdict changes, so it must wake on time.
@@ -249,10 +252,23 @@ bool TForm1::FormClose()
     return true;
 }
 
-// The box is not modal, so the clock goes on; only the main window stops taking input.
+// A click on this window while the about box holds it hands the keyboard to the box, so that
+// Escape still closes it.
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Form2 && Form2->isVisible())
+        Form2->activateWindow();
+}
+
+// Showing the box returns at once, so the clock goes on; only the main window stops taking input.
+// The box belongs to this window, so a window manager keeps it above this one: it cannot get lost
+// behind the window it holds.
 void TForm1::Oprograme1Click()
 {
     setEnabled(false);
+    Form2->winId(); // makes the box's native window, which is given its owner
+    Form2->windowHandle()->setTransientParent(windowHandle());
     Form2->show();
 }
 

@@ -9,11 +9,13 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class TPanel;
 struct ClockVerdict;
+enum class ChargeResult;
 struct Direction;
 
 // The main window: the frame of the four screens, with the game's handlers. Handlers live in the
@@ -37,6 +39,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Set-up screen.
@@ -59,7 +62,8 @@ private:
 
     // Play screen.
     void Button2Click();
-    bool chargeField(int code);
+    std::optional<ChargeResult> chargeField(int code);
+    void focusAfterCharge(QLineEdit *firstWrong);
     void markRedeemed(int code);
     void markOpen(int code);
     void BitBtnLeftClick();

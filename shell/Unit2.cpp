@@ -15,6 +15,8 @@ TForm2::TForm2(QWidget *parent)
 {
     setupUi(this);
     setFixedSize(size());
+    // The form's place on the screen, which a generated form leaves to the window manager.
+    move(321, 240);
     // An open box must not keep the program alive once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -126,16 +126,21 @@ TEST_F(CodesTest, VisitEndingDuringTheMessageStopsThePass)
     EXPECT_EQ(folder.read(SavedGameFile), savedGameText());
 }
 
-// When a pass ends the focus is off the code fields, on the charge button, so that a plain arrow
-// key steps at once and Enter charges again; a wrong word's message changes nothing in that.
+// When a pass with no wrong word ends the focus is off the code fields, on the charge button, so
+// that a plain arrow key steps at once and Enter charges again; after a wrong word it waits in
+// that word's field for the word typed again.
 TEST_F(CodesTest, FocusLeavesTheCodeFieldsAfterAPass)
 {
-    const std::pair<int, QString> passes[] = {{2, code(2)}, {3, QStringLiteral("zle")}};
-    for (const auto &[field, typed] : passes) {
+    const struct {
+        int field;
+        QString typed;
+        const char *focus;
+    } passes[] = {{3, QStringLiteral("zle"), "Edit3"}, {2, code(2), "Button2"}};
+    for (const auto &[field, typed, focus] : passes) {
         type(edit(field), typed);
         control<QWidget>(edit(field))->setFocus();
         pressEnter(edit(field));
-        EXPECT_EQ(form->focusWidget(), control<QWidget>("Button2")) << field;
+        EXPECT_EQ(form->focusWidget(), control<QWidget>(focus)) << field;
     }
     EXPECT_EQ(groups[1].light, 1);
     groups[1].column = 3;

@@ -158,8 +158,9 @@ TEST_F(SetupTest, RadioGroupHidesTheGroups)
     EXPECT_EQ(control<QLineEdit>("Edit33")->text(), "Sovy");
 }
 
-// The dialog opens on the colour of the panel clicked; a confirmed colour sticks, a cancel changes nothing.
-TEST_F(SetupTest, ColourDialogOpensOnThePanelsColour)
+// The one dialog opens on the colour it remembers, black at first and then the last one confirmed
+// for any group, never on the panel's; a confirmed colour sticks, a cancel changes nothing.
+TEST_F(SetupTest, ColourDialogOpensOnItsRememberedColour)
 {
     colors.answers = {std::nullopt, TColor(clTeal), std::nullopt, std::nullopt};
     QTest::mouseClick(control<TPanel>("Panel4"), Qt::LeftButton);
@@ -169,7 +170,7 @@ TEST_F(SetupTest, ColourDialogOpensOnThePanelsColour)
     QTest::mouseClick(control<TPanel>("Panel11"), Qt::LeftButton);
     EXPECT_EQ(control<TPanel>("Panel11")->color(), 10092542);
     QTest::mouseClick(control<TPanel>("Panel10"), Qt::LeftButton);
-    EXPECT_EQ(colors.openedWith, (QList<TColor> {65280, 10092542, 10092542, clTeal}));
+    EXPECT_EQ(colors.openedWith, (QList<TColor> {clBlack, clBlack, clTeal, clTeal}));
     startNewCave();
     EXPECT_EQ(groups[5].color, clTeal);
 }
@@ -200,7 +201,7 @@ TEST_F(SetupTest, ColourPanelsAnswerTheKeyboard)
         QTest::keyClick(control<QWidget>("Panel11"), keys[i].first, keys[i].second);
         EXPECT_EQ(control<TPanel>("Panel11")->color(), answers[i]) << i;
     }
-    EXPECT_EQ(colors.openedWith, (QList<TColor> {10092542, clTeal, clNavy}));
+    EXPECT_EQ(colors.openedWith, (QList<TColor> {clBlack, clTeal, clNavy}));
     EXPECT_EQ(control<TPanel>("Panel10")->color(), 10092542);
     EXPECT_FALSE(gameReady);
     EXPECT_TRUE(shown("Panel3"));

@@ -17,19 +17,6 @@ source "$here/smoke-helpers.sh"
 entrance_height=477
 play_height=619
 
-# Waits up to ten seconds for the program's window whose caption matches the pattern $1.
-wait_for_caption() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "no window caption matching '$1'"
-}
-
-window_height() {
-    xwininfo -id "$window" | awk '/Height:/ { print $2 }'
-}
-
 # Waits up to ten seconds for the window to be $1 pixels high: the new caption and the new size
 # are separate updates of the X window, and either may arrive first.
 expect_height() {
@@ -46,12 +33,6 @@ declare -A middle=(
     [Edit31]='288 322' [ComboBox1]='128 122' [Edit1]='46 499' [Edit2]='46 531' [Edit3]='46 563'
     [Edit4]='46 595' [BitBtnDown]='728 575' [Button4]='656 592'
 )
-
-click_on() {
-    local x y
-    read -r x y <<< "${middle[$1]}"
-    xdotool mousemove --window "$window" --sync "$x" $(( menu_height + y )) click 1
-}
 
 make_scratch_folder
 cd "$folder"

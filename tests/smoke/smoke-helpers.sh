@@ -32,6 +32,32 @@ wait_for_window() {
     fail "no $2 window named '$1'"
 }
 
+# Waits up to ten seconds for a visible window of the program of the kind $1 (DIALOG, NORMAL)
+# other than window $2, whatever its name: a message box is named after the caption, which counts
+# the seconds.
+wait_for_kind() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --class kavernik 2>/dev/null); do
+            [ "$id" = "${2:-}" ] && continue
+            if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no $1 window"
+}
+
+# Clicks the one button of message box $1, at the bottom right of the box.
+click_message_button() {
+    local width height
+    width=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
+    height=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
+    xdotool mousemove --window "$1" --sync $(( width - 50 )) $(( height - 22 )) click 1
+}
+
 wait_until_gone() {
     for _ in $(seq 100); do
         xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
@@ -50,11 +76,62 @@ expect_quiet_end() {
     wait "$pid" || fail "exit code $?"
 }
 
-# Runs every test in an empty temporary folder and ends a program left running by a failure.
+# Runs every test in an empty temporary folder and ends a program, and a window manager, left
+# running by a failure.
 make_scratch_folder() {
     pid=
+    window_manager=
     folder=$(mktemp -d)
-    trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
+    trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+          [ -z "$window_manager" ] || kill "$window_manager" 2>/dev/null || true
+          rm -rf "$folder"' EXIT
+}
+
+# Starts Debian's openbox on the display and waits until it manages windows, since stacking,
+# focus and placement only show with a window manager. It ends with the script.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 & window_manager=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+# Letters are typed as a Slovak keyboard gives them: xdotool finds í, š and ľ on their own keys.
+use_slovak_keyboard() {
+    setxkbmap sk || fail "no Slovak keyboard layout"
+}
+
+# Waits up to ten seconds for the program's window whose caption matches the pattern $1.
+wait_for_caption() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "no window caption matching '$1'"
+}
+
+# The height of the window $window's client area, its menu bar included.
+window_height() {
+    xwininfo -id "$window" | awk '/Height:/ { print $2 }'
+}
+
+# Clicks the middle of control $1 of the window $window, given in the script's table `middle` as
+# its place in the client area below the menu bar, which is $menu_height pixels high.
+click_on() {
+    local x y
+    read -r x y <<< "${middle[$1]}"
+    xdotool mousemove --window "$window" --sync "$x" $(( menu_height + y )) click 1
+}
+
+# Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
+wait_for_save() {
+    for _ in $(seq 100); do
+        [ -e data.txt ] && ! cmp -s data.txt "$1" && return 0
+        sleep 0.1
+    done
+    fail "data.txt was not written"
 }
 
 # The configuration of a played game: an administrator's password, the groups' passwords, thirty
@@ -73,13 +150,4 @@ write_configuration() {
         done
         printf '\r\n'
     done > pole.txt
-}
-
-# Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
-wait_for_save() {
-    for _ in $(seq 100); do
-        [ -e data.txt ] && ! cmp -s data.txt "$1" && return 0
-        sleep 0.1
-    done
-    fail "data.txt was not written"
 }
