@@ -32,12 +32,12 @@ wait_for_window() {
     fail "no $2 window named '$1'"
 }
 
-# Waits up to ten seconds for a visible window of the program of the kind $1 (DIALOG, NORMAL)
-# other than window $2, whatever its name: a message box is named after the caption, which counts
-# the seconds.
+# Waits up to $3 seconds (ten unless given) for a visible window of the program of the kind $1
+# (DIALOG, NORMAL) other than window $2, whatever its name: a message box is named after the
+# caption, which counts the seconds.
 wait_for_kind() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq $(( ${3:-10} * 10 ))); do
         for id in $(xdotool search --onlyvisible --class kavernik 2>/dev/null); do
             [ "$id" = "${2:-}" ] && continue
             if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1"; then

@@ -106,7 +106,7 @@ xdotool windowmove --sync "$scoreboard" 0 0
 xdotool mousemove --window "$scoreboard" --sync 20 20 click 1
 sleep 0.5
 above "$scoreboard" "$window" || fail "the scoreboard is not in front"
-box=$(wait_for_kind DIALOG)
+box=$(wait_for_kind DIALOG "" $(( limit_seconds + 10 )))
 [ "$(transient_for "$box")" = "$(printf '0x%x' "$window")" ] || fail "the message does not belong to the main window"
 above "$window" "$scoreboard" || fail "the main window stayed behind the scoreboard"
 above "$box" "$window" || fail "the message is behind the main window"
