@@ -35,6 +35,8 @@ declare -A middle=(
 )
 
 make_scratch_folder
+# Letters such as í on a key of their own: xdotool's borrowed keys can be read after it gave them back.
+use_slovak_keyboard
 cd "$folder"
 write_configuration
 "$program" & pid=$!

@@ -23,7 +23,7 @@ mkdir "$game"
 
 "$program" --prepare "$game" & pid=$!
 window=$(wait_for_window 'Kavernik: Príprava hry' NORMAL)
-[ "$(xdotool search --onlyvisible --pid "$pid" --name Kavernik | wc -l)" = 1 ] ||
+[ "$(xdotool search --all --onlyvisible --pid "$pid" --name Kavernik | wc -l)" = 1 ] ||
     fail "a message showed beside the preparation window"
 # From the hours: the minutes, the thirty codes, then the codes' "Vygenerovať".
 press $(printf 'Tab %.0s' $(seq 32)) space
@@ -49,7 +49,7 @@ expect_quiet_end
 cd "$game"
 "$program" & pid=$!
 window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
-[ "$(xdotool search --onlyvisible --pid "$pid" --name Kavernik | wc -l)" = 1 ] ||
+[ "$(xdotool search --all --onlyvisible --pid "$pid" --name Kavernik | wc -l)" = 1 ] ||
     fail "the game showed a message beside its set-up window"
 python3 "$here/close-window.py" "$window"
 expect_quiet_end

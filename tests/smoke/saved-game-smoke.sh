@@ -60,10 +60,10 @@ write_configuration
 # The first run: a new cave without a saved game asks nothing; closing saves it.
 start_and_enter
 for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$pid" --name '^Kavernik: Vchod do jaskyne \[' >/dev/null 2>&1 && break
+    xdotool search --all --onlyvisible --pid "$pid" --name '^Kavernik: Vchod do jaskyne \[' >/dev/null 2>&1 && break
     sleep 0.1
 done
-xdotool search --onlyvisible --pid "$pid" --name '^Kavernik: Vchod do jaskyne \[' >/dev/null 2>&1 ||
+xdotool search --all --onlyvisible --pid "$pid" --name '^Kavernik: Vchod do jaskyne \[' >/dev/null 2>&1 ||
     fail "the first new cave did not reach its entrance"
 python3 "$here/close-window.py" "$window"
 expect_quiet_end

@@ -11,7 +11,7 @@ fail() {
 # The visible windows of the program whose name is exactly $1, one id a line.
 windows_named() {
     local id
-    for id in $(xdotool search --onlyvisible --pid "$pid" --name 'Kavernik' 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$pid" --name 'Kavernik' 2>/dev/null); do
         [ "$(xdotool getwindowname "$id")" = "$1" ] && echo "$id"
     done
     return 0
@@ -106,7 +106,7 @@ use_slovak_keyboard() {
 # Waits up to ten seconds for the program's window whose caption matches the pattern $1.
 wait_for_caption() {
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 && return 0
+        xdotool search --all --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     fail "no window caption matching '$1'"
