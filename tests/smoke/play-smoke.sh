@@ -4,9 +4,11 @@
 # mouse would: the set-up, a group's login, three code words, a step to the right with the arrow
 # key, one down with the mouse and one to the left with Ctrl and the arrow key from a code field,
 # leaving the cave and closing the window; then checks what data.txt held after each of them.
+# With "openbox" as $2, the game is played under that window manager.
 set -euo pipefail
 
 program=$1
+window_manager_wanted=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 export QT_QPA_PLATFORM=xcb
 
@@ -35,6 +37,7 @@ declare -A middle=(
 )
 
 make_scratch_folder
+[ "$window_manager_wanted" != openbox ] || start_window_manager
 # Letters such as í on a key of their own: xdotool's borrowed keys can be read after it gave them back.
 use_slovak_keyboard
 cd "$folder"
