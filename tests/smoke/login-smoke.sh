@@ -71,10 +71,6 @@ answer_message() {
     wait_until_gone "$box"
 }
 
-press() {
-    if [ "$mode" = mouse ]; then click_on "$1"; else xdotool key Return; fi
-}
-
 start_game() {
     write_configuration
     "$program" & pid=$!
@@ -83,7 +79,7 @@ start_game() {
     xdotool windowactivate --sync "$window"
     click_on Edit31
     xdotool type --delay 20 "$admin_password"
-    press Button3
+    press_button Button3
     wait_for_caption '^Kavernik: Vchod do jaskyne \['
 }
 
@@ -113,7 +109,7 @@ else
     xdotool key Down Down Return
 fi
 xdotool type --delay 20 heslo2
-press Button1
+press_button Button1
 wait_for_caption "^Kavernik: skupina ${groups[1]} \\["
 # Closing with a group inside scolds once, then the program ends.
 python3 "$here/close-window.py" "$window"
@@ -129,14 +125,14 @@ xdotool key ctrl+a
 xdotool type --delay 20 "${groups[0]}"
 if [ "$mode" = mouse ]; then click_on MaskE1; else xdotool key Tab; fi
 xdotool type --delay 20 heslo1
-press Button1
+press_button Button1
 wait_for_caption "^Kavernik: skupina ${groups[0]} \\["
 
 click_on Edit1
 xdotool type --delay 20 ťava1
 click_on Edit2
 xdotool type --delay 20 ťava3
-press Button2
+press_button Button2
 answer_message
 wait_for_save /dev/null
 [ "$(saved_counter 1)" = -1 ] || fail "code 1 was not redeemed"
@@ -144,7 +140,7 @@ wait_for_save /dev/null
 cp data.txt wrong.txt
 # The keyboard is in the field of the wrong word: the word typed again goes there.
 xdotool type --delay 20 ťava2
-press Button2
+press_button Button2
 wait_for_save wrong.txt
 [ "$(saved_counter 2)" = -2 ] || fail "the word typed again was not redeemed: $(saved_counter 2)"
 python3 "$here/close-window.py" "$window"

@@ -125,6 +125,11 @@ click_on() {
     xdotool mousemove --window "$window" --sync "$x" $(( menu_height + y )) click 1
 }
 
+# Presses the screen's default button $1: a click on it when $mode is "mouse", Enter otherwise.
+press_button() {
+    if [ "$mode" = mouse ]; then click_on "$1"; else xdotool key Return; fi
+}
+
 # Waits up to ten seconds for a data.txt that differs from the file $1; the game replaces it whole.
 wait_for_save() {
     for _ in $(seq 100); do

@@ -50,10 +50,6 @@ transient_for() {
     xprop -id "$1" WM_TRANSIENT_FOR | awk '{ print $NF }'
 }
 
-press() {
-    if [ "$mode" = mouse ]; then click_on "$1"; else xdotool key Return; fi
-}
-
 make_scratch_folder
 start_window_manager
 use_slovak_keyboard
@@ -73,11 +69,11 @@ xdotool windowactivate --sync "$window"
 # The set-up, the scoreboard from the administrator's overview, then a group in the cave.
 click_on Edit31
 xdotool type --delay 20 "$admin_password"
-press Button3
+press_button Button3
 wait_for_caption '^Kavernik: Vchod do jaskyne \['
 click_on MaskE1
 xdotool type --delay 20 "$admin_password"
-press Button1
+press_button Button1
 wait_for_caption '^Kavernik: admin \['
 # "Tabuľa pre projektor", the second entry of the menu "Hra".
 if [ "$mode" = mouse ]; then
@@ -98,7 +94,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 'Prví'
 click_on MaskE1
 xdotool type --delay 20 "$group_password"
-press Button1
+press_button Button1
 wait_for_caption '^Kavernik: skupina Prví \['
 
 # 1. The scoreboard clicked in front of the main window, the active one, until the time limit.
