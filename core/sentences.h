@@ -127,6 +127,7 @@ inline const QString AccentMark = QStringLiteral("á");
 inline const QString AccentNote = QStringLiteral("Slovo s dĺžňom alebo mäkčeňom sa na klávesnici bez slovenských písmen píše ťažko.");
 inline const QString WordEmpty = QStringLiteral("prázdne");
 inline const QString WordWithBlank = QStringLiteral("medzera");
+inline const QString WordWithInvisible = QStringLiteral("neviditeľný znak");
 inline const QString WordTooLong = QStringLiteral("nad %1 znakov");
 inline const QString WordNotInCodePage = QStringLiteral("znak mimo 1250");
 inline const QString WordRepeated = QStringLiteral("opakuje sa");

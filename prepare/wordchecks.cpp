@@ -22,6 +22,12 @@ AnsiString comparable(const QString &word)
     return win1250::lowerCase(win1250::fromUnicode(word));
 }
 
+// Pasted text carries them unseen: the card would show a word the game does not take.
+bool isInvisible(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format;
+}
+
 } // namespace
 
 WordFault wordFault(const QString &word)
@@ -30,6 +36,9 @@ WordFault wordFault(const QString &word)
         return WordFault::Empty;
     if (std::any_of(word.cbegin(), word.cend(), splitsWord))
         return WordFault::Blank;
+    const QList<uint> characters = word.toUcs4();
+    if (std::any_of(characters.cbegin(), characters.cend(), isInvisible))
+        return WordFault::Invisible;
     if (win1250::representable(word) != word)
         return WordFault::NotInCodePage;
     if (win1250::fromUnicode(word).size() > MaxWordLength)
@@ -60,6 +69,8 @@ QString faultText(WordFault fault)
         return sentence::WordEmpty;
     case WordFault::Blank:
         return sentence::WordWithBlank;
+    case WordFault::Invisible:
+        return sentence::WordWithInvisible;
     case WordFault::TooLong:
         return sentence::WordTooLong.arg(MaxWordLength);
     case WordFault::NotInCodePage:

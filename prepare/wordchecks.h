@@ -10,6 +10,7 @@ enum class WordFault {
     None,
     Empty,
     Blank,          // white space or a control character would split or end the word in the file
+    Invisible,      // a format character (soft hyphen, zero width, direction mark) no card shows
     TooLong,        // longer than a word of the files may be
     NotInCodePage,  // a character that Windows-1250 cannot hold
     Repeated,       // the game, comparing lower-cased, could not tell it from an earlier word

@@ -131,6 +131,18 @@ TEST(WordChecks, nameEveryFaultThatKeepsAWordFromBeingReadBackAsTyped)
         {QStringLiteral("tab\tu"), WordFault::Blank},
         {QStringLiteral("nbsp\u00a0"), WordFault::Blank},
         {QStringLiteral("ctrl\u001az"), WordFault::Blank},
+        // Invisible format characters, also those Windows-1250 could hold.
+        {QStringLiteral("ko\u00addy"), WordFault::Invisible},
+        {QStringLiteral("zero\u200bwidth"), WordFault::Invisible},
+        {QStringLiteral("\u200cnonjoiner"), WordFault::Invisible},
+        {QStringLiteral("joiner\u200d"), WordFault::Invisible},
+        {QStringLiteral("word\u2060joiner"), WordFault::Invisible},
+        {QStringLiteral("ltr\u200emark"), WordFault::Invisible},
+        {QStringLiteral("rtl\u200fmark"), WordFault::Invisible},
+        {QStringLiteral("embed\u202aing"), WordFault::Invisible},
+        {QStringLiteral("isolate\u2066d"), WordFault::Invisible},
+        {QStringLiteral("\ufeffbom"), WordFault::Invisible},
+        {QStringLiteral("tag\U000E0041"), WordFault::Invisible},
         {QString(LongestWord + 1, u'a'), WordFault::TooLong},
         {QStringLiteral("ŋord"), WordFault::NotInCodePage},
         {QStringLiteral("日本"), WordFault::NotInCodePage},
@@ -454,6 +466,27 @@ TEST_F(Preparation, showsEachCheckBesideItsFieldAsItIsTyped)
     type(admin, QString(LongestWord + 1, u'h'));
     EXPECT_EQ(faultBeside(admin)->text(), faultText(WordFault::TooLong));
     EXPECT_TRUE(window->hasUnsavedChanges());
+}
+
+TEST_F(Preparation, marksAndRefusesAnInvisibleCharacterInAWordOrAPassword)
+{
+    // A soft hyphen or a zero-width space pasted from a web page is marked beside its field, and
+    // "Uložiť" refuses it as it refuses a blank: no card would show it, and the game would want it.
+    const QString fields[] = {sentence::CodeFieldName.arg(9),
+                              sentence::PasswordFieldName.arg(sentence::GroupPasswordLabel.arg(3))};
+    for (const QString &name : fields) {
+        for (const QString &typed : {QStringLiteral("ko\u00addy"), QStringLiteral("ko\u200bdy")}) {
+            SCOPED_TRACE(name.toStdString());
+            messages.texts.clear();
+            type(name, typed);
+            EXPECT_EQ(faultBeside(name)->text(), QStringLiteral("neviditeľný znak"));
+            EXPECT_FALSE(window->save());
+            EXPECT_EQ(messages.texts, QStringList {sentence::PrepareFaulty});
+            EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
+        }
+        type(name, QStringLiteral("kody"));
+        EXPECT_EQ(faultBeside(name)->text(), QString());
+    }
 }
 
 TEST_F(Preparation, generateFillsTheEmptyFieldsOfItsBox)
