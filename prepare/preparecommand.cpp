@@ -6,9 +6,9 @@
 #include "prepare/preparewindow.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -16,11 +16,12 @@ constexpr int usageError = 2;
 
 } // namespace
 
-// The window reads and writes the folder's files under their plain names, as the game does.
-int runPreparation(const QString &folder)
+// The window reads and writes the folder's files under their plain names, as the game does. The
+// name goes to the system untouched: one decoded to text would lose bytes that are not UTF-8.
+int runPreparation(const std::string &folder)
 {
-    if (!folder.isEmpty() && !QDir::setCurrent(folder)) {
-        std::fprintf(stderr, "kavernik: priečinok %s neexistuje\n", qPrintable(QDir::toNativeSeparators(folder)));
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "kavernik: priečinok %s neexistuje\n", folder.c_str());
         return usageError;
     }
     // Its message boxes carry the window's caption, as the game's carry the game's.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <string>
 
 // Opens the preparation window for the folder (the current one when empty) and runs until it is
-// closed; the exit code.
-int runPreparation(const QString &folder);
+// closed; the exit code. The folder's name is its bytes as the command line gave them, whatever
+// their encoding.
+int runPreparation(const std::string &folder);

@@ -10,7 +10,6 @@
 #include "shell/qttranslations.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 
 #include <exception>
@@ -30,7 +29,7 @@ int main(int argc, char *argv[])
     const CursorBlinkTimeout cursorBlink(std::chrono::seconds(10));
     // Only files for the next start are written: no lock, a game may run in the folder meanwhile.
     if (request.prepareFolder)
-        return runPreparation(QFile::decodeName(request.prepareFolder->c_str()));
+        return runPreparation(*request.prepareFolder);
     FolderLock folderLock;
     if (!folderLock.acquire())
         return 1;

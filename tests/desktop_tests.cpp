@@ -5,6 +5,8 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -330,4 +335,33 @@ TEST(CommandLine, PrepareWithAMissingFolderIsAnError)
         EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/Kavernik neexistuje"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// A folder whose name is not UTF-8 (made on an older system, or copied from a stick) is taken by its
+// bytes: the preparation window runs in it, as the system's record of the program's folder shows.
+TEST(CommandLine, PrepareTakesAFolderNameThatIsNotUtf8)
+{
+    QTemporaryDir parent;
+    const QByteArray folder = QFile::encodeName(QDir(parent.path()).canonicalPath()) + "/pr\xe8pravy";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    QProcessEnvironment offscreen = withoutDisplay();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setWorkingDirectory(parent.path());
+    program.setProcessEnvironment(offscreen);
+    // Through a shell, since QProcess takes its arguments for text and would change the byte.
+    program.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                              QStringLiteral("exec \"$0\" --prepare \"$(printf 'pr\\350pravy')\""),
+                                              QStringLiteral(KAVERNIK_PROGRAM)});
+    ASSERT_TRUE(program.waitForStarted());
+    const std::string ownFolder = "/proc/" + std::to_string(program.processId()) + "/cwd";
+    std::string inFolder;
+    EXPECT_TRUE(becomesTrue([&] {
+        std::error_code unreadable;
+        inFolder = std::filesystem::read_symlink(ownFolder, unreadable).string();
+        return inFolder == folder.toStdString();
+    })) << inFolder;
+    EXPECT_FALSE(program.waitForFinished(1000)) << program.readAllStandardError().toStdString();
+    program.kill();
+    program.waitForFinished();
 }
