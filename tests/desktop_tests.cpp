@@ -318,6 +318,36 @@ TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
     }
 }
 
+// Two game folders whose data.txt links to one saved game, not made yet: while a copy plays in one,
+// a copy in the other is refused as in the same folder; the two copies make no file.
+TEST(FolderLock, ACopyInAFolderLinkedToTheSameSavedGameIsRefused)
+{
+    const QString refusal =
+        QStringLiteral("kavernik: V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.\n");
+    QTemporaryDir root;
+    const QDir folders(root.path());
+    for (const char *folder : {"a", "b", "hry"})
+        ASSERT_TRUE(folders.mkdir(QLatin1String(folder)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../hry/data.txt"), folders.filePath(QStringLiteral("a/data.txt"))));
+    ASSERT_TRUE(QFile::link(folders.filePath(QStringLiteral("hry/data.txt")), folders.filePath(QStringLiteral("b/data.txt"))));
+    const QStringList before = folderTree(root.path());
+
+    const std::unique_ptr<QProcess> first = startGame(folders.filePath(QStringLiteral("a")));
+    ASSERT_TRUE(becomesTrue([&] { return folderIsLocked(folders.filePath(QStringLiteral("hry"))); }))
+        << "the first copy holds the saved game's folder";
+    const std::unique_ptr<QProcess> second = startGame(folders.filePath(QStringLiteral("b")));
+    QString said;
+    EXPECT_TRUE(becomesTrue([&] {
+        said += QString::fromLocal8Bit(second->readAllStandardError());
+        return said.contains(refusal);
+    })) << said.toStdString();
+    second->kill();
+    second->waitForFinished();
+    first->kill();
+    first->waitForFinished();
+    EXPECT_EQ(folderTree(root.path()), before);
+}
+
 // `--prepare` with a folder that does not exist says so on standard error and ends with 2, the
 // command line's error; Qt's options around it are Qt's, as they are for the game.
 TEST(CommandLine, PrepareWithAMissingFolderIsAnError)

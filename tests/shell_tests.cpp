@@ -31,14 +31,17 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -700,6 +703,54 @@ TEST(FolderLockTest, LeftoverLockFilesNeverBlock)
         EXPECT_TRUE(copy.acquire());
     }
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+}
+
+// Where data.txt is a link, the folder its saves land in is held too: two game folders linked to one
+// saved game, made or not yet, never both play, whichever starts first. Folders linked to different
+// places, and a link beside data.txt in its own folder, play as before. The locks create, change and
+// delete nothing.
+TEST(FolderLockTest, FoldersLinkedToOneSavedGameDoNotBothPlay)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char *what;
+        std::vector<std::pair<const char *, const char *>> links; // link, its target; "@" is the root
+        std::vector<const char *> files;
+        const char *first;
+        const char *second;
+        bool secondPlays;
+    } cases[] = {
+        {"one file, relative and absolute", {{"a/data.txt", "../hry/data.txt"}, {"b/data.txt", "@/hry/data.txt"}},
+         {"hry/data.txt"}, "a", "b", false},
+        {"one file not made yet", {{"a/data.txt", "../hry/data.txt"}, {"b/data.txt", "../hry/data.txt"}}, {}, "a", "b", false},
+        {"the other folder's own, it first", {{"a/data.txt", "../b/data.txt"}}, {"b/data.txt"}, "b", "a", false},
+        {"the other folder's own, it second", {{"a/data.txt", "../b/data.txt"}}, {"b/data.txt"}, "a", "b", false},
+        {"a chain of links", {{"a/data.txt", "../hry/odkaz.txt"}, {"hry/odkaz.txt", "data.txt"}, {"b/data.txt", "../hry/data.txt"}},
+         {"hry/data.txt"}, "a", "b", false},
+        {"different folders", {{"a/data.txt", "../hry/data.txt"}, {"b/data.txt", "../ine/data.txt"}}, {}, "a", "b", true},
+        {"a link beside it", {{"a/data.txt", "hra.txt"}}, {"a/hra.txt", "b/data.txt"}, "a", "b", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir temporary;
+        const fs::path root = QFile::encodeName(temporary.path()).toStdString();
+        for (const char *folder : {"a", "b", "hry", "ine"})
+            fs::create_directory(root / folder);
+        for (const char *file : c.files)
+            QFile(QFile::decodeName((root / file).c_str())).open(QIODevice::WriteOnly);
+        for (const auto &[link, target] : c.links) {
+            const std::string to = target;
+            fs::create_symlink(to.starts_with('@') ? root.string() + to.substr(1) : to, root / link);
+        }
+        const QStringList before = folderTree(temporary.path());
+        RecordingMessages messages;
+        FolderLock first(root / c.first);
+        ASSERT_TRUE(first.acquire());
+        FolderLock second(root / c.second);
+        EXPECT_EQ(second.acquire(), c.secondPlays);
+        EXPECT_EQ(messages.texts, c.secondPlays ? QStringList() : QStringList {AnotherCopyRuns});
+        EXPECT_EQ(folderTree(temporary.path()), before);
+    }
 }
 
 // Where the folder cannot be locked at all (no locks on its file system, or no folder to open), the game
