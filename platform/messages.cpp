@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/messages.h"
 
+#include "platform/focusreturn.h"
 #include "platform/timeofday.h"
 
 #include <QApplication>
@@ -34,9 +35,12 @@ class MessageBoxSink final : public MessageSink
 public:
     void showMessage(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, boxOwner());
+        QWidget *owner = boxOwner();
+        const FocusReturn focus(owner);
+        QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, owner);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
+        focus.giveBack();
     }
 };
 
@@ -45,13 +49,16 @@ class QuestionBoxSink final : public QuestionSink
 public:
     bool ask(const QString &question, const QString &yes, const QString &no) override
     {
-        QMessageBox box(QMessageBox::Warning, boxTitle(), question, QMessageBox::NoButton, boxOwner());
+        QWidget *owner = boxOwner();
+        const FocusReturn focus(owner);
+        QMessageBox box(QMessageBox::Warning, boxTitle(), question, QMessageBox::NoButton, owner);
         box.setWindowModality(Qt::ApplicationModal);
         const QAbstractButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
         QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
         box.setDefaultButton(noButton);
         box.setEscapeButton(noButton);
         box.exec();
+        focus.giveBack();
         return box.clickedButton() == yesButton;
     }
 };

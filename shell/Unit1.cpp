@@ -266,6 +266,8 @@ void TForm1::changeEvent(QEvent *event)
 // behind the window it holds.
 void TForm1::Oprograme1Click()
 {
+    // Taken before the window is disabled, which takes the keyboard from its control.
+    Form2->returnFocusOnClose(FocusReturn(this));
     setEnabled(false);
     Form2->winId(); // makes the box's native window, which is given its owner
     Form2->windowHandle()->setTransientParent(windowHandle());

@@ -44,7 +44,15 @@ void TForm2::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void TForm2::returnFocusOnClose(const FocusReturn &focus)
+{
+    focusAfterClose = focus;
+}
+
+// The main window, enabled again, would hand the keyboard to its first control: a letter typed
+// next would land in code field 1 and count as a wrong try there.
 void TForm2::FormClose()
 {
     Form1->setEnabled(true);
+    focusAfterClose.giveBack();
 }

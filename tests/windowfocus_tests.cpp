@@ -5,6 +5,8 @@
 
 #include "core/savedgame.h"
 #include "organiser/scoreboard.h"
+#include "platform/messages.h"
+#include "platform/timeofday.h"
 #include "platform/win1250.h"
 #include "shell/Unit2.h"
 
@@ -207,6 +209,90 @@ TEST_F(ChargeFocusTest, KeyboardGoesWhereTheGroupGoesOn)
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
         EXPECT_LT(groups[1].codeUsed[c.firstWrong], 0) << c.what << ": the word typed again is redeemed";
     }
+}
+
+// The about box of the window under test, made as the program makes it at start.
+class AboutBoxOf
+{
+public:
+    explicit AboutBoxOf(TForm1 *window)
+    {
+        Form1 = window;
+        Form2 = &box;
+    }
+    ~AboutBoxOf()
+    {
+        Form2 = nullptr;
+        Form1 = nullptr;
+    }
+    AboutBoxOf(const AboutBoxOf &) = delete;
+    AboutBoxOf &operator=(const AboutBoxOf &) = delete;
+
+    TForm2 box;
+};
+
+// Whatever in front of the window closes, the about box by its close box or by Escape, a message or
+// a question, the keyboard is back in the control that had it: the next letter goes there, not
+// into the screen's first field nor onto "Návrat do jaskyne".
+class BoxClosedFocusTest : public FormDriver
+{
+protected:
+    void expectKeyboardBackIn(const char *field, const std::function<void()> &openAndClose)
+    {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QLineEdit *edit = control<QLineEdit>(field);
+        edit->setFocus();
+        edit->clear();
+        openAndClose();
+        // Where a window manager gives the keyboard once the box is gone.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(QApplication::focusWidget(), edit) << field;
+        QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key_unknown, QStringLiteral("q"), Qt::NoModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("q")) << field;
+    }
+
+    void checkEveryBox(const char *field)
+    {
+        AboutBoxOf about(form.get());
+        const std::pair<const char *, std::function<void()>> closings[] = {
+            {"the about box by its close box", [&] { about.box.close(); }},
+            {"the about box by Escape", [&] { QTest::keyClick(&about.box, Qt::Key_Escape); }},
+        };
+        for (const auto &[how, close] : closings) {
+            SCOPED_TRACE(how);
+            expectKeyboardBackIn(field, [&] {
+                control<QAction>("Oprograme1")->trigger();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&about.box));
+                about.box.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&about.box));
+                close();
+                ASSERT_FALSE(about.box.isVisible());
+            });
+        }
+        SCOPED_TRACE("a message and a question");
+        expectKeyboardBackIn(field, [&] {
+            answerRealBox(messages, [] { ShowMessage(QStringLiteral("Správa")); });
+            answerRealBox(messages, [] { askQuestion(QStringLiteral("Otázka?"), QStringLiteral("Áno"), QStringLiteral("Nie")); });
+        });
+    }
+};
+
+TEST_F(BoxClosedFocusTest, KeyboardIsBackWhereItWas)
+{
+    {
+        SCOPED_TRACE("the set-up screen");
+        checkEveryBox("Edit31");
+    }
+    clock.set(EncodeTime(10, 0, 0));
+    startNewCave();
+    loginGroup(1);
+    messages.texts.clear();
+    SCOPED_TRACE("the play screen");
+    checkEveryBox("Edit9");
+    EXPECT_TRUE(control<QLineEdit>("Edit1")->text().isEmpty());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
 }
 
 } // namespace
