@@ -82,6 +82,21 @@ bool isOneLine(const QString &text)
     return text.endsWith(u'\n') && text.count(u'\n') == 1;
 }
 
+const QString Refusal =
+    QStringLiteral("kavernik: V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.\n");
+
+// Whether the copy, refused, says so on standard error within the wait; it is ended either way.
+void expectRefused(QProcess &copy)
+{
+    QString said;
+    EXPECT_TRUE(becomesTrue([&] {
+        said += QString::fromLocal8Bit(copy.readAllStandardError());
+        return said.contains(Refusal);
+    })) << said.toStdString();
+    copy.kill();
+    copy.waitForFinished();
+}
+
 } // namespace
 
 // --help and --version answer on standard output and end with 0, no display needed.
@@ -286,8 +301,6 @@ TEST(QtTranslations, QtDialogsSpeakSlovak)
 // error, while the first runs; once the first has ended, or was killed with SIGKILL, the next one plays.
 TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
 {
-    const QString refusal =
-        QStringLiteral("kavernik: V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.\n");
     const std::pair<const char *, void (QProcess::*)()> endings[] = {
         {"ended", &QProcess::terminate},
         {"killed with SIGKILL", &QProcess::kill},
@@ -299,20 +312,14 @@ TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
         ASSERT_TRUE(becomesTrue([&] { return folderIsLocked(folder.path()); })) << "the first copy holds its folder";
 
         const std::unique_ptr<QProcess> second = startGame(folder.path());
-        QString said;
-        EXPECT_TRUE(becomesTrue([&] {
-            said += QString::fromLocal8Bit(second->readAllStandardError());
-            return said.contains(refusal);
-        })) << said.toStdString();
-        second->kill();
-        second->waitForFinished();
+        expectRefused(*second);
 
         (first.get()->*end)();
         ASSERT_TRUE(first->waitForFinished());
         EXPECT_FALSE(folderIsLocked(folder.path()));
         const std::unique_ptr<QProcess> next = startGame(folder.path());
         EXPECT_TRUE(becomesTrue([&] { return folderIsLocked(folder.path()); })) << "the next copy plays";
-        EXPECT_FALSE(QString::fromLocal8Bit(next->readAllStandardError()).contains(refusal));
+        EXPECT_FALSE(QString::fromLocal8Bit(next->readAllStandardError()).contains(Refusal));
         next->kill();
         next->waitForFinished();
     }
@@ -322,8 +329,6 @@ TEST(FolderLock, ASecondCopyIsRefusedWhileTheFirstRuns)
 // a copy in the other is refused as in the same folder; the two copies make no file.
 TEST(FolderLock, ACopyInAFolderLinkedToTheSameSavedGameIsRefused)
 {
-    const QString refusal =
-        QStringLiteral("kavernik: V tomto priečinku už beží iná kópia hry Kavernik, táto sa preto ukončí.\n");
     QTemporaryDir root;
     const QDir folders(root.path());
     for (const char *folder : {"a", "b", "hry"})
@@ -336,13 +341,7 @@ TEST(FolderLock, ACopyInAFolderLinkedToTheSameSavedGameIsRefused)
     ASSERT_TRUE(becomesTrue([&] { return folderIsLocked(folders.filePath(QStringLiteral("hry"))); }))
         << "the first copy holds the saved game's folder";
     const std::unique_ptr<QProcess> second = startGame(folders.filePath(QStringLiteral("b")));
-    QString said;
-    EXPECT_TRUE(becomesTrue([&] {
-        said += QString::fromLocal8Bit(second->readAllStandardError());
-        return said.contains(refusal);
-    })) << said.toStdString();
-    second->kill();
-    second->waitForFinished();
+    expectRefused(*second);
     first->kill();
     first->waitForFinished();
     EXPECT_EQ(folderTree(root.path()), before);

@@ -55,18 +55,10 @@ make_scratch_folder
 start_window_manager
 use_slovak_keyboard
 cd "$folder"
-printf 'kod%s\r\n' $(seq 30) > kody.txt
-printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
-for _ in $(seq 15); do
-    printf '1 %.0s' $(seq 15)
-    printf '\r\n'
-done > pole.txt
+write_cave_of_ones
 
 # 1. The set-up screen.
-"$program" & pid=$!
-window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
-menu_height=$(( $(window_height) - setup_height ))
-xdotool windowactivate --sync "$window"
+start_on_setup_screen "$setup_height"
 click_on Edit31
 xdotool type --delay 20 "${admin_password:0:3}"
 open_and_close_about Escape

@@ -73,10 +73,7 @@ answer_message() {
 
 start_game() {
     write_configuration
-    "$program" & pid=$!
-    window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
-    menu_height=$(( $(window_height) - entrance_height ))
-    xdotool windowactivate --sync "$window"
+    start_on_setup_screen "$entrance_height"
     click_on Edit31
     xdotool type --delay 20 "$admin_password"
     press_button Button3

@@ -26,15 +26,6 @@ field_top=312
 field_width=145
 field_height=21
 
-write_configuration() {
-    printf 'kod%s\r\n' $(seq 30) > kody.txt
-    printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
-    for _ in $(seq 15); do
-        printf '1 %.0s' $(seq 15)
-        printf '\r\n'
-    done > pole.txt
-}
-
 now_ms() {
     echo $(( ${EPOCHREALTIME/[.,]/} / 1000 ))
 }
@@ -106,7 +97,7 @@ make_scratch_folder
 # Letters such as í on a key of their own: xdotool's borrowed keys can be read after it gave them back.
 use_slovak_keyboard
 cd "$folder"
-write_configuration
+write_cave_of_ones
 "$program" & pid=$!
 window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
 menu_height=$(( $(xwininfo -id "$window" | awk '/Height:/ { print $2 }') - setup_height ))

@@ -139,6 +139,25 @@ wait_for_save() {
     fail "data.txt was not written"
 }
 
+# Thirty code words kod1 … kod30, the passwords $admin_password and heslo1 … heslo6, a cave of ones.
+write_cave_of_ones() {
+    printf 'kod%s\r\n' $(seq 30) > kody.txt
+    printf '%s\r\n' "$admin_password" heslo{1..6} > hesla.txt
+    for _ in $(seq 15); do
+        printf '1 %.0s' $(seq 15)
+        printf '\r\n'
+    done > pole.txt
+}
+
+# Starts the program, waits for its set-up window $window and activates it; $menu_height is what the
+# menu bar adds to the client area's height $1.
+start_on_setup_screen() {
+    "$program" & pid=$!
+    window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
+    menu_height=$(( $(window_height) - $1 ))
+    xdotool windowactivate --sync "$window"
+}
+
 # The configuration of a played game: an administrator's password, the groups' passwords, thirty
 # code words and a cave; the first group keeps the set-up's name.
 admin_password=spravca

@@ -55,16 +55,8 @@ start_window_manager
 use_slovak_keyboard
 cd "$folder"
 printf '0:00:%02d\r\n' "$limit_seconds" > limit.txt
-printf '%s\r\n' "$admin_password" "$group_password" heslo2 heslo3 heslo4 heslo5 heslo6 > hesla.txt
-printf 'kod%s\r\n' $(seq 30) > kody.txt
-for _ in $(seq 15); do
-    printf '1 %.0s' $(seq 15)
-    printf '\r\n'
-done > pole.txt
-"$program" & pid=$!
-window=$(wait_for_window 'Kavernik: Príprava na vstup do jaskyne' NORMAL)
-menu_height=$(( $(window_height) - entrance_height ))
-xdotool windowactivate --sync "$window"
+write_cave_of_ones
+start_on_setup_screen "$entrance_height"
 
 # The set-up, the scoreboard from the administrator's overview, then a group in the cave.
 click_on Edit31
