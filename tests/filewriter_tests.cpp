@@ -273,6 +273,11 @@ bool killedSave(const QString &from, const QString &into, const QString &injecti
 {
     const QString calls = injection.section(u':', 0, 0);
     QProcess save;
+    // LeakSanitizer cannot look for leaks in a traced process, and would fail its end.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    save.setProcessEnvironment(environment);
     save.start(QStringLiteral(KAVERNIK_STRACE),
                {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                 QStringLiteral("-e"), QStringLiteral("trace=") + calls, QStringLiteral("-e"),
