@@ -33,6 +33,11 @@ fs::path asideName(const fs::path &folder, const std::string &name)
     return folder / (std::string(AsidePrefix) + name);
 }
 
+std::string nameOf(const WholeFile &file)
+{
+    return QFile::encodeName(file.name).toStdString();
+}
+
 // The journal is also the lock of the set: whoever holds it replaces or finishes a set alone, so two
 // preparation windows, or a window and a start, never take each other's files. Invalid when there
 // is none to open.
@@ -145,12 +150,11 @@ QString replaceFileSet(const fs::path &folder, const QList<WholeFile> &files)
         return files.first().name;
     std::string noted;
     for (const WholeFile &file : files) {
-        const std::string name = QFile::encodeName(file.name).toStdString();
-        if (!writeAside(folder, name, file.bytes)) {
+        if (!writeAside(folder, nameOf(file), file.bytes)) {
             dropSet(folder, journalName);
             return file.name;
         }
-        noted += name + '\n';
+        noted += nameOf(file) + '\n';
     }
     // From here on the set is noted whole: a kill leaves it for the next start to finish.
     if (!writeJournal(journal, noted + '\n') || !syncFolder(folder)) {
@@ -159,8 +163,8 @@ QString replaceFileSet(const fs::path &folder, const QList<WholeFile> &files)
     }
     QString refused;
     for (const WholeFile &file : files) {
-        const std::string name = QFile::encodeName(file.name).toStdString();
-        if (::rename(asideName(folder, name).c_str(), (folder / name).c_str()) != 0 && refused.isEmpty())
+        const fs::path aside = asideName(folder, nameOf(file));
+        if (::rename(aside.c_str(), (folder / nameOf(file)).c_str()) != 0 && refused.isEmpty())
             refused = file.name;
     }
     if (syncFolder(folder) && refused.isEmpty())

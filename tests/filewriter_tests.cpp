@@ -76,8 +76,9 @@ extern "C" int rename(const char *from, const char *to)
 
 namespace {
 
-const QStringList FourFiles = {QStringLiteral("limit.txt"), QStringLiteral("kody.txt"), QStringLiteral("hesla.txt"),
-                               QStringLiteral("pole.txt")};
+// A folder's entries when it holds the four files and nothing else, in the order they are listed.
+const QStringList TheFourAlone = {QStringLiteral("hesla.txt"), QStringLiteral("kody.txt"), QStringLiteral("limit.txt"),
+                                  QStringLiteral("pole.txt")};
 
 QStringList entriesOf(const QString &folder)
 {
@@ -183,7 +184,8 @@ TEST(WholeFileWriter, removesOnlyTheLeftoversOfAKilledWriter)
     ASSERT_GE(writing, 0);
     ASSERT_EQ(::flock(writing, LOCK_EX), 0);
     EXPECT_TRUE(replaceFile("listky.pdf", "%PDF"));
-    EXPECT_EQ(entriesOf(folder.path()), (QStringList {QStringLiteral(".kavernik-save-Writes"), QStringLiteral("listky.pdf")}));
+    EXPECT_EQ(entriesOf(folder.path()),
+              (QStringList {QStringLiteral(".kavernik-save-Writes"), QStringLiteral("listky.pdf")}));
     ::close(writing);
 }
 
@@ -200,8 +202,7 @@ TEST(FileSet, aFullDiskLeavesTheFourOldFilesAndNamesTheRefusedOne)
         EXPECT_EQ(saveConfigurationFiles(QDir(), NewGame), QStringLiteral("kody.txt"));
     }
     EXPECT_EQ(gameIn(folder.path()), "old");
-    EXPECT_EQ(entriesOf(folder.path()), (QStringList {QStringLiteral("hesla.txt"), QStringLiteral("kody.txt"),
-                                                      QStringLiteral("limit.txt"), QStringLiteral("pole.txt")}));
+    EXPECT_EQ(entriesOf(folder.path()), TheFourAlone);
 }
 
 // Every file of the set is synced before it gets its name, and so is the journal that lists the set,
@@ -222,7 +223,8 @@ TEST(FileSet, syncsEveryFileAndTheJournalBeforeTheFirstRename)
         if (!event->rename)
             continue;
         renamed.push_back(fs::path(event->newName).filename().string());
-        EXPECT_TRUE(std::any_of(before.begin(), before.end(), [&](const FileEvent &e) { return e.path == event->path; }))
+        const auto syncedBefore = [&](const FileEvent &e) { return !e.rename && e.path == event->path; };
+        EXPECT_TRUE(std::any_of(before.begin(), before.end(), syncedBefore))
             << event->path << " was renamed before it was synced";
     }
     EXPECT_EQ(renamed, (std::vector<std::string> {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"}));
@@ -237,8 +239,7 @@ TEST(FileSet, syncsEveryFileAndTheJournalBeforeTheFirstRename)
     EXPECT_EQ(before.back().path, folderPath) << "the folder is synced before the first rename";
     EXPECT_EQ(events.back().path, folderPath) << "the folder is synced after the last rename";
     EXPECT_EQ(gameIn(folder.path()), "new");
-    EXPECT_EQ(entriesOf(folder.path()), (QStringList {QStringLiteral("hesla.txt"), QStringLiteral("kody.txt"),
-                                                      QStringLiteral("limit.txt"), QStringLiteral("pole.txt")}));
+    EXPECT_EQ(entriesOf(folder.path()), TheFourAlone);
 }
 
 // A link under one of the four names is replaced by the file, so the file it points to, outside the
@@ -262,7 +263,7 @@ TEST(FileSet, writesNothingThroughALinkAndKeepsPermissions)
     struct stat hesla {};
     ASSERT_EQ(::stat(QFile::encodeName(game + QStringLiteral("/hesla.txt")).constData(), &hesla), 0);
     EXPECT_EQ(hesla.st_mode & 07777, 0600u);
-    EXPECT_EQ(entriesOf(game).size(), 4);
+    EXPECT_EQ(entriesOf(game), TheFourAlone);
 }
 
 namespace {
@@ -314,8 +315,7 @@ TEST(FileSet, aKillAtAnyPointLeavesTheFourOldOrTheFourNewFiles)
             finishFileSet(QFile::encodeName(game).toStdString());
             outcomes.push_back(gameIn(game));
             EXPECT_NE(outcomes.back(), "mixed");
-            EXPECT_EQ(entriesOf(game), (QStringList {QStringLiteral("hesla.txt"), QStringLiteral("kody.txt"),
-                                                     QStringLiteral("limit.txt"), QStringLiteral("pole.txt")}));
+            EXPECT_EQ(entriesOf(game), TheFourAlone);
             if (!killed) {
                 EXPECT_EQ(outcomes.back(), "new") << "the save that ran to its end";
                 break;
@@ -374,8 +374,7 @@ TEST_F(FormDriver, theStartUpFinishesAKilledSaveBeforeItReadsTheFiles)
         EXPECT_EQ(win1250::toUnicode(codes[30]), played.codes[29]);
         EXPECT_EQ(win1250::toUnicode(passwords[6]), played.passwords[6]);
         EXPECT_EQ(caveField[14][14], played.cave[14][14]);
-        EXPECT_EQ(entriesOf(folder.path()), (QStringList {QStringLiteral("hesla.txt"), QStringLiteral("kody.txt"),
-                                                          QStringLiteral("limit.txt"), QStringLiteral("pole.txt")}));
+        EXPECT_EQ(entriesOf(folder.path()), TheFourAlone);
     }
 }
 
@@ -390,7 +389,7 @@ TEST(FileSet, thePreparationWindowFinishesAKilledSaveWhenItOpens)
         const PrepareWindow window;
         EXPECT_EQ(window.game(), kill.finished == "new" ? NewGame : OldGame);
         EXPECT_EQ(gameIn(folder.path()), kill.finished);
-        EXPECT_EQ(entriesOf(folder.path()).size(), 4);
+        EXPECT_EQ(entriesOf(folder.path()), TheFourAlone);
         EXPECT_TRUE(messages.texts.isEmpty());
     }
     resetGameState();
@@ -421,7 +420,7 @@ TEST(FullDisk, thePreparationWindowsSaveSaysWhichFileItCouldNotWrite)
     }
     EXPECT_EQ(messages.texts, QStringList {sentence::PrepareNotWritten.arg(QStringLiteral("kody.txt"))});
     EXPECT_EQ(gameIn(folder.path()), "old");
-    EXPECT_EQ(entriesOf(folder.path()).size(), 4);
+    EXPECT_EQ(entriesOf(folder.path()), TheFourAlone);
     EXPECT_TRUE(window.hasUnsavedChanges());
     EXPECT_TRUE(answers.questions.isEmpty());
     window.close();
