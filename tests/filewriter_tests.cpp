@@ -416,7 +416,7 @@ TEST(FullDisk, thePreparationWindowsSaveSaysWhichFileItCouldNotWrite)
         const FileSizeLimit fullDisk(100);
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
         // The shortcut presses the button as a click does, a moment later.
-        QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 2000));
     }
     EXPECT_EQ(messages.texts, QStringList {sentence::PrepareNotWritten.arg(QStringLiteral("kody.txt"))});
     EXPECT_EQ(gameIn(folder.path()), "old");
