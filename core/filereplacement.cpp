@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/filereplacement.h"
 
+#include "core/filewriting.h"
+
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -8,11 +10,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,62 +47,28 @@ fs::path placeOf(fs::path name)
     return name;
 }
 
-fs::path folderOf(const fs::path &place)
-{
-    return place.has_parent_path() ? place.parent_path() : fs::path(".");
-}
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return fd; }
-    bool valid() const { return fd >= 0; }
-    // close() can report what a delayed write failed with.
-    bool close() { return ::close(std::exchange(fd, -1)) == 0; }
-
-private:
-    int fd;
-};
-
-// A new file of its own in the folder, under a name that nobody else has taken; -1 when none can be made.
-int createTemporaryFile(const fs::path &folder, fs::path &name)
+// A new file of its own in the folder, under a name that nobody else has taken, locked while it is
+// written so that another process of the program never sweeps it away as a leftover; invalid when
+// none can be made.
+Descriptor createTemporaryFile(const fs::path &folder, fs::path &name)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         name = folder / temporaryName();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!file.valid() && errno != EEXIST)
+            return file;
+        // A sweep may have taken it between its creation and the lock: then another name.
+        if (file.valid() && (::flock(file.get(), LOCK_EX) != 0 || stillNamed(file, name)))
+            return file;
     }
-    return -1;
+    return Descriptor();
 }
 
-bool writeAll(int fd, const AnsiString &bytes)
+// A temporary file that its writer still holds is no leftover; a killed writer holds nothing.
+bool beingWritten(const fs::path &name)
 {
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t step = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (step < 0 && errno == EINTR)
-            continue;
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
-}
-
-// The rename is already done; some file systems cannot sync a folder, which loses nothing more.
-bool syncFolder(const fs::path &folder)
-{
-    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return directory.valid() && (::fsync(directory.get()) == 0 || errno == EINVAL);
+    const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    return file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // Hidden, with the program's name: no organiser gives a file such a name, so no file of anybody
@@ -113,9 +80,8 @@ bool isLeftover(const std::string &name)
                        [](char c) { return Symbols.find(c) != std::string_view::npos; });
 }
 
-// A kill between creating a temporary file and the rename leaves it behind; no other copy saves in
-// this folder, so every such file is a leftover. Only a copy that ran here before can have left
-// one, so the first good save in each folder looks, not every step's.
+// A kill between creating a temporary file and the rename leaves it behind. Only a copy that ran
+// here before can have left one, so the first good save in each folder looks, not every step's.
 void removeLeftovers(const fs::path &folder)
 {
     static std::set<fs::path> clearedFolders;
@@ -123,7 +89,7 @@ void removeLeftovers(const fs::path &folder)
     if (!clearedFolders.insert(fs::absolute(folder, error)).second)
         return;
     for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
-        if (isLeftover(entry.path().filename().native()))
+        if (isLeftover(entry.path().filename().native()) && !beingWritten(entry.path()))
             fs::remove(entry.path(), error);
     }
 }
@@ -134,15 +100,13 @@ bool replaceFile(const fs::path &name, const AnsiString &bytes)
 {
     const fs::path place = placeOf(name);
     const fs::path folder = folderOf(place);
-    struct stat old {};
-    const bool replacing = ::stat(place.c_str(), &old) == 0;
     fs::path temporary;
-    Descriptor file(createTemporaryFile(folder, temporary));
+    Descriptor file = createTemporaryFile(folder, temporary);
     if (!file.valid())
         return false;
-    // fsync before the rename, so the new name never stands for a file that is not yet on disk.
-    const bool written = (!replacing || ::fchmod(file.get(), old.st_mode & 07777) == 0) && writeAll(file.get(), bytes) &&
-                         ::fsync(file.get()) == 0 && file.close();
+    // Holds the lock past the close, which comes first to hear what a delayed write says, to the rename.
+    const Descriptor held(::dup(file.get()));
+    const bool written = keepPermissions(file, permissionsOf(place)) && writeSyncAndClose(file, bytes);
     if (!written || ::rename(temporary.c_str(), place.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

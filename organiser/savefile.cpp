@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/savefile.h"
 
+#include "core/filereplacement.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
 
 #include <QDir>
-#include <QSaveFile>
-
-namespace {
-
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-} // namespace
+#include <QFile>
 
 bool saveThroughDialog(const SaveQuestion &question, const std::function<QByteArray()> &contents,
                        QWidget *parent)
@@ -25,7 +16,8 @@ bool saveThroughDialog(const SaveQuestion &question, const std::function<QByteAr
         ShowMessage(sentence::SaveCancelled);
         return false;
     }
-    if (!writeWhole(path, contents())) {
+    // A link chosen in the dialog is written through, as the name chosen asks, and stays a link.
+    if (!replaceFile(QFile::encodeName(path).toStdString(), contents())) {
         ShowMessage(sentence::FileNotSaved.arg(QDir::toNativeSeparators(path)));
         return false;
     }

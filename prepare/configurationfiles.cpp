@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prepare/configurationfiles.h"
 
+#include "core/textfile.h"
 #include "platform/timeofday.h"
 #include "platform/win1250.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -24,7 +22,7 @@ AnsiString lines(const QStringList &texts)
 
 AnsiString limitFile(const PreparedGame &game)
 {
-    return lines({TimeToStr(EncodeTime(game.hours, game.minutes, 0))});
+    return lines({TimeToStr(EncodeTime(game.hours, game.minutes, game.seconds))});
 }
 
 // Fifteen lines of fifteen numbers: the rows of the cave as an editor shows them.
@@ -52,19 +50,30 @@ QList<ConfigurationFile> configurationFiles(const PreparedGame &game)
     };
 }
 
-// Every file is written aside first and only then are all four put in place, so a file that
-// cannot be written leaves the folder as it was.
 QString saveConfigurationFiles(const QDir &folder, const PreparedGame &game)
 {
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    for (const ConfigurationFile &file : configurationFiles(game)) {
-        auto &saved = written.emplace_back(std::make_unique<QSaveFile>(folder.filePath(file.name)));
-        if (!saved->open(QIODevice::WriteOnly) || saved->write(file.bytes) != file.bytes.size())
-            return file.name;
+    return replaceFileSet(QFile::encodeName(folder.path()).toStdString(), configurationFiles(game));
+}
+
+FilesOnDisk configurationFilesOnDisk(const QDir &folder)
+{
+    FilesOnDisk files;
+    // Any game's files carry the four names.
+    for (const ConfigurationFile &file : configurationFiles(PreparedGame())) {
+        QFile onDisk(folder.filePath(file.name));
+        // A pipe or a device could block the read; the start-up takes neither.
+        if (QFileInfo(onDisk).isFile() && onDisk.open(QIODevice::ReadOnly))
+            files << onDisk.read(MaxConfigurationBytes + 1);
+        else
+            files << std::nullopt;
     }
-    for (const auto &saved : written) {
-        if (!saved->commit())
-            return QFileInfo(saved->fileName()).fileName();
-    }
-    return {};
+    return files;
+}
+
+FilesOnDisk filesOnDiskOf(const PreparedGame &game)
+{
+    FilesOnDisk files;
+    for (const ConfigurationFile &file : configurationFiles(game))
+        files << file.bytes;
+    return files;
 }

@@ -71,6 +71,7 @@ PreparedGame gameFromState()
     const DecodedTime limit = DecodeTime(timeLimit);
     game.hours = limit.hour;
     game.minutes = limit.min;
+    game.seconds = limit.sec;
     for (int code = 1; code <= CodeCount; ++code)
         game.codes << win1250::toUnicode(codes[code]);
     for (const AnsiString &password : passwords)

@@ -10,6 +10,7 @@ struct PreparedGame
 {
     int hours = 1;
     int minutes = 0;
+    int seconds = 0; // shown only when limit.txt has them
     QStringList codes;     // code 1 first, thirty of them
     QStringList passwords; // the administrator's first, then groups 1 ... 6
     CaveField cave {};

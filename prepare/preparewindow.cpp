@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prepare/preparewindow.h"
 
+#include "core/fileset.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
 #include "organiser/savefile.h"
 #include "platform/messages.h"
 #include "prepare/caveeditor.h"
-#include "prepare/configurationfiles.h"
 #include "prepare/passwordslips.h"
 #include "prepare/randomcave.h"
 #include "prepare/wordfields.h"
@@ -105,6 +105,15 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     whole->addLayout(columns);
     whole->addWidget(makeButtons());
 
+    readFolder();
+}
+
+// What a killed save left is finished first, and the files are taken as they lie before they are
+// read, so that any change after the reading shows at the save.
+void PrepareWindow::readFolder()
+{
+    finishFileSet(".");
+    filesRead = configurationFilesOnDisk(QDir());
     const FolderReading reading = readPreparedGame();
     showGame(reading.game);
     showStartupMessages(reading.messages);
@@ -140,10 +149,13 @@ QWidget *PrepareWindow::makeTimeLimit()
     fields->setContentsMargins(0, 0, 0, 0);
     hours = spinBox(0, 23, row, sentence::HoursSuffix);
     minutes = spinBox(0, 59, row, sentence::MinutesSuffix);
+    seconds = spinBox(0, 59, row, sentence::SecondsSuffix);
+    seconds->hide();
     hours->setAccessibleName(sentence::TimeLimitLabel);
     fields->addWidget(labelFor(sentence::TimeLimitLabel, hours));
     fields->addWidget(hours);
     fields->addWidget(minutes);
+    fields->addWidget(seconds);
     fields->addStretch();
     return row;
 }
@@ -226,13 +238,15 @@ QWidget *PrepareWindow::makeButtons()
 
 PreparedGame PrepareWindow::game() const
 {
-    return {hours->value(), minutes->value(), codes->words(), passwords->words(), caveEditor->cave()};
+    return {hours->value(), minutes->value(), seconds->value(), codes->words(), passwords->words(), caveEditor->cave()};
 }
 
 void PrepareWindow::showGame(const PreparedGame &game)
 {
     hours->setValue(game.hours);
     minutes->setValue(game.minutes);
+    seconds->setValue(game.seconds);
+    seconds->setHidden(game.seconds == 0);
     codes->setWords(game.codes);
     passwords->setWords(game.passwords);
     caveEditor->setCave(game.cave);
@@ -270,13 +284,20 @@ bool PrepareWindow::save()
         ShowMessage(sentence::PrepareFaulty);
         return false;
     }
+    // Another window saved meanwhile: its cards may already be printed.
+    if (configurationFilesOnDisk(QDir()) != filesRead &&
+        !askQuestion(sentence::PrepareFilesChanged, sentence::OverwriteFiles, sentence::ReloadFiles)) {
+        readFolder();
+        return false;
+    }
     const PreparedGame prepared = game();
-    const QString refused = saveConfigurationFiles(QDir::current(), prepared);
+    const QString refused = saveConfigurationFiles(QDir(), prepared);
     if (!refused.isEmpty()) {
         ShowMessage(sentence::PrepareNotWritten.arg(refused));
         return false;
     }
     saved = prepared;
+    filesRead = filesOnDiskOf(prepared);
     // Read back as the next start will, so a message there would show at once.
     const QStringList messages = readPreparedGame().messages;
     showStartupMessages(messages);

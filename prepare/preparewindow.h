@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "prepare/configurationfiles.h"
 #include "prepare/preparedgame.h"
 
 #include <QWidget>
@@ -25,7 +26,8 @@ public:
 
     PreparedGame game() const;
     bool hasUnsavedChanges() const { return game() != saved; }
-    // Writes the four files when every word is right; false, with a message, otherwise.
+    // Writes the four files when every word is right; false, with a message, otherwise. When the
+    // folder's files changed since the window read them, it asks first, and may read them again instead.
     bool save();
 
 protected:
@@ -38,6 +40,7 @@ private:
     QLayout *makeRoomValue(QWidget *box);
     QLayout *makeRandomCave(QWidget *box);
     QWidget *makeButtons();
+    void readFolder();
     void showGame(const PreparedGame &game);
     void showStartupMessages(const QStringList &messages);
     void showTotal();
@@ -48,6 +51,7 @@ private:
 
     QSpinBox *hours;
     QSpinBox *minutes;
+    QSpinBox *seconds;
     WordFields *codes;
     WordFields *passwords;
     CaveEditor *caveEditor;
@@ -58,4 +62,5 @@ private:
     QSpinBox *randomHighest;
     QLabel *startupMessages;
     PreparedGame saved;
+    FilesOnDisk filesRead;
 };

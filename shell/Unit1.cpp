@@ -2,6 +2,7 @@
 #include "shell/Unit1.h"
 
 #include "core/configuration.h"
+#include "core/fileset.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "entrance/namefield.h"
@@ -81,6 +82,8 @@ TForm1::TForm1(QWidget *parent)
 
     // Messages open over this window once it shows, before that over none.
     setMessageWindow(this);
+    // A preparation killed while it saved the four files left them for the next start to finish.
+    finishFileSet(".");
     loadTimeLimit();
     setDefaultPasswords();
     centreOnScreen();
