@@ -2,6 +2,7 @@
 #include "core/filereplacement.h"
 
 #include "core/filewriting.h"
+#include "core/linkend.h"
 
 #include <QRandomGenerator>
 
@@ -23,27 +24,12 @@ namespace {
 constexpr std::string_view TemporaryPrefix = ".kavernik-save-";
 constexpr std::string_view Symbols = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t RandomLength = 6;
-// As many links as the kernel follows in one path before it gives up.
-constexpr int MaxLinkHops = 40;
 
 std::string temporaryName()
 {
     std::string name(TemporaryPrefix);
     for (std::size_t i = 0; i < RandomLength; ++i)
         name += Symbols[QRandomGenerator::global()->bounded(int(Symbols.size()))];
-    return name;
-}
-
-// Where the bytes go: the end of a chain of symbolic links, whose own folder may lie elsewhere.
-fs::path placeOf(fs::path name)
-{
-    std::error_code error;
-    for (int hop = 0; hop < MaxLinkHops && fs::is_symlink(name, error); ++hop) {
-        const fs::path target = fs::read_symlink(name, error);
-        if (error)
-            break;
-        name = target.is_absolute() ? target : name.parent_path() / target;
-    }
     return name;
 }
 
@@ -98,7 +84,7 @@ void removeLeftovers(const fs::path &folder)
 
 bool replaceFile(const fs::path &name, const AnsiString &bytes)
 {
-    const fs::path place = placeOf(name);
+    const fs::path place = linkEnd(name);
     const fs::path folder = folderOf(place);
     fs::path temporary;
     Descriptor file = createTemporaryFile(folder, temporary);
