@@ -3,6 +3,7 @@
 
 #include "core/gamestate.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -61,13 +62,22 @@ QImage GamePictures::chart() const
 }
 
 // Each part painted where it lies in the window, on the window's colour, without backgrounds of
-// its own: a label is only its text, as on the window.
+// its own: a label is only its text, in black, which reads on the window's colour from afar, where
+// a group's colour on it may not; the group's bar above it carries the colour.
 QImage GamePictures::snapshot(const QRect &area, const QList<QWidget *> &parts) const
 {
     QImage picture(area.size(), QImage::Format_RGB32);
     picture.fill(toQColor(backgroundColor));
     QPainter painter(&picture);
-    for (QWidget *widget : parts)
-        widget->render(&painter, widget->pos() - area.topLeft(), QRegion(), QWidget::DrawChildren);
+    painter.setPen(Qt::black);
+    for (QWidget *widget : parts) {
+        const QPoint place = widget->pos() - area.topLeft();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            painter.setFont(label->font());
+            painter.drawText(QRect(place, label->size()), int(label->alignment()), label->text());
+        } else {
+            widget->render(&painter, place, QRegion(), QWidget::DrawChildren);
+        }
+    }
     return picture;
 }

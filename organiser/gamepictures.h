@@ -7,8 +7,8 @@
 
 class QWidget;
 
-// The game window's cave view and treasure chart, pixel for pixel as the window shows them, for a
-// second view of them elsewhere. Only pictures that every group sees anyway are taken.
+// The game window's cave view and treasure chart as the window shows them, for a second view of
+// them elsewhere; the chart's texts are black. Only pictures that every group sees anyway are taken.
 class GamePictures
 {
 public:

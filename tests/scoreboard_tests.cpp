@@ -9,11 +9,17 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -90,8 +96,8 @@ TEST_F(ScoreboardClock, StandsStillDuringAPause)
 
 // At the limit, where no group may log in any more, the scoreboard says "Koniec hry", its clock
 // stops at the limit, and the ranking stands in the chart's place: most treasure first, equal
-// treasure sharing a place, each name in its colour. Compared with the picture the program made,
-// checked by eye, pixel for pixel at scale 1.
+// treasure sharing a place, each name in black beside a swatch of its colour. Compared with the
+// picture the program made, checked by eye, pixel for pixel at scale 1.
 TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
 {
     ASSERT_TRUE(board);
@@ -122,6 +128,121 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
     if (shown != expected)
         shown.save(actual);
     EXPECT_EQ(shown, expected) << "the picture shown is in " << actual.toStdString();
+}
+
+namespace {
+
+// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of two colours.
+double relativeLuminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrastRatio(QRgb one, QRgb other)
+{
+    const double first = relativeLuminance(one);
+    const double second = relativeLuminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A text's contrast with what is behind it: the area's commonest colour is the ground, and the
+// text is the colour that stands out from it most, the core of its strokes rather than their
+// smoothed edges. An area without text has none, 1.
+double textContrast(const QImage &picture, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto colour = counts.cbegin(); colour != counts.cend(); ++colour) {
+        if (colour.value() > most)
+            std::tie(ground, most) = std::pair(colour.key(), colour.value());
+    }
+    double strongest = 1;
+    for (auto colour = counts.cbegin(); colour != counts.cend(); ++colour)
+        strongest = std::max(strongest, contrastRatio(colour.key(), ground));
+    return strongest;
+}
+
+} // namespace
+
+// The formula itself, against the contrasts measured on the scoreboard before: lime, blue and
+// magenta text on the window's yellow, and the extremes.
+TEST(ScoreboardContrast, WcagContrastRatio)
+{
+    const QRgb ground = qRgb(254, 255, 153);
+    EXPECT_NEAR(contrastRatio(qRgb(0, 255, 0), ground), 1.31, 0.005);
+    EXPECT_NEAR(contrastRatio(qRgb(53, 154, 255), ground), 2.77, 0.05);
+    EXPECT_NEAR(contrastRatio(qRgb(255, 0, 255), ground), 2.98, 0.005);
+    EXPECT_NEAR(contrastRatio(qRgb(0, 0, 0), qRgb(255, 255, 255)), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(qRgb(119, 119, 119), qRgb(255, 255, 255)), 4.48, 0.005);
+}
+
+// Read from the back of the room: every text of the scoreboard, the clock, the chart's names and
+// values during the game and the ranking at its end, has at least 4.5 : 1 against what lies behind
+// it, whatever the groups' colours; the colour itself is carried by the bars and the swatches.
+TEST_F(ScoreboardClock, EveryTextReadsAgainstItsGroundForAnyGroupColour)
+{
+    ASSERT_TRUE(board);
+    const struct
+    {
+        const char *name;
+        std::array<TColor, GroupCount> colours;
+    } colourSets[] = {
+        {"the set-up's colours", {clBlack, clLime, clFuchsia, 16751157, clRed, backgroundColor}},
+        {"white, yellow and black", {clWhite, clYellow, clBlack, clBlue, clAqua, clSilver}},
+    };
+    const char *valueLabels[] = {"Label42", "Label43", "Label44", "Label45", "Label57", "Label58"};
+    const char *nameLabels[] = {"Label33", "Label34", "Label35", "Label36", "Label55", "Label56"};
+    const QPoint chartOrigin(0, 209); // the chart's top-left corner in the game window
+    for (const auto &set : colourSets) {
+        SCOPED_TRACE(set.name);
+        clock.set(EncodeTime(10, 30, 0));
+        for (int g = 1; g <= GroupCount; ++g) {
+            groups[g].name = win1250::fromUnicode(QStringLiteral("Skupina %1").arg(g));
+            groups[g].color = set.colours[g - 1];
+            groups[g].treasure = 10 * g;
+            // As the set-up names them on the chart.
+            form->findChild<QLabel *>(QLatin1String(nameLabels[g - 1]))->setText(win1250::toUnicode(groups[g].name));
+        }
+        form->drawTreasureChart();
+        tick();
+        board->resize(board->minimumSize());
+        ASSERT_EQ(board->scale(), 1);
+        QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect clockStrip(0, 0, board->width(), board->caveArea().top());
+        EXPECT_GE(textContrast(shown, clockStrip), 4.5) << "the clock";
+        const QPoint chartShift = board->chartArea().topLeft() - chartOrigin;
+        for (int g = 0; g < GroupCount; ++g) {
+            const QRect value = form->findChild<QLabel *>(QLatin1String(valueLabels[g]))->geometry();
+            EXPECT_GE(textContrast(shown, value.translated(chartShift)), 4.5) << valueLabels[g];
+            // Below the bars' foot, which the name's first row touches.
+            const QRect name = form->findChild<QLabel *>(QLatin1String(nameLabels[g]))->geometry().adjusted(0, 2, 0, 0);
+            EXPECT_GE(textContrast(shown, name.translated(chartShift)), 4.5) << nameLabels[g];
+        }
+
+        clock.set(EncodeTime(11, 0, 0));
+        tick();
+        ASSERT_EQ(board->stateText(), sentence::GameEnded);
+        shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GE(textContrast(shown, clockStrip), 4.5) << "the clock at the end";
+        // The ranking's lines, 36 pixels high from 52, most treasure first: the swatch, then from 34
+        // pixels on the text.
+        const QRect chart = board->chartArea();
+        for (int line = 0; line < GroupCount; ++line) {
+            const int top = 52 + 36 * line;
+            const TColor colour = set.colours[GroupCount - 1 - line];
+            EXPECT_EQ(shown.pixel(chart.left() + 9, top + 18), toRgb(colour)) << "the swatch of line " << line;
+            EXPECT_GE(textContrast(shown, QRect(chart.left() + 34, top, chart.width() - 34, 36)), 4.5) << "line " << line;
+        }
+    }
 }
 
 // The scoreboard first opens on a screen of its own when there is a second one, in its middle;
