@@ -5,19 +5,22 @@
 
 #include <QStringList>
 
-// Answers every question with `answer` and records the questions; installed for its lifetime.
+// Answers every question with `answer` and records the questions and their answers; installed for its lifetime.
 class ScriptedAnswers final : public QuestionSink
 {
 public:
     ScriptedAnswers() { setQuestionSink(this); }
     ~ScriptedAnswers() override { setQuestionSink(nullptr); }
 
-    bool ask(const QString &question, const QString &, const QString &) override
+    bool ask(const QString &question, const QString &yes, const QString &no) override
     {
         questions << question;
+        offered << QStringList {yes, no};
         return answer;
     }
 
     QStringList questions;
+    QList<QStringList> offered; // the two answers of each question
+
     bool answer = false;
 };
