@@ -30,15 +30,14 @@ QWidget *part(const QWidget *game, const char *name)
 
 GamePictures::GamePictures(const QWidget *game)
     : caveView(part(game, CaveName))
+    , chartBars(part(game, ChartName))
 {
-    chartParts << part(game, ChartName);
-    chartArea = chartParts.first()->geometry();
-    for (const char *name : ChartNameLabels) {
-        chartParts << part(game, name);
-        chartArea |= chartParts.last()->geometry();
+    chartArea = chartBars->geometry();
+    for (int group = 0; group < GroupCount; ++group) {
+        chartLabels[group] = {qobject_cast<QLabel *>(part(game, ChartNameLabels[group])),
+                              qobject_cast<QLabel *>(part(game, ChartValueLabels[group]))};
+        chartArea |= chartLabels[group].name->geometry();
     }
-    for (const char *name : ChartValueLabels)
-        chartParts << part(game, name);
 }
 
 QSize GamePictures::caveSize() const
@@ -53,31 +52,34 @@ QSize GamePictures::chartSize() const
 
 QImage GamePictures::cave() const
 {
-    return snapshot(caveView->geometry(), {caveView});
+    return snapshot(caveView->geometry(), caveView);
 }
 
+// The labels' texts in black, which reads on the window's colour from afar where a group's colour
+// on it may not; the group's bar above its name carries the colour. A group that takes no part has
+// no name, and its value stays unseen, as on the window, where its colour hides it.
 QImage GamePictures::chart() const
 {
-    return snapshot(chartArea, chartParts);
+    QImage picture = snapshot(chartArea, chartBars);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    for (const auto &[name, value] : chartLabels) {
+        if (name->text().isEmpty())
+            continue;
+        for (const QLabel *label : {name, value}) {
+            painter.setFont(label->font());
+            painter.drawText(label->geometry().translated(-chartArea.topLeft()), int(label->alignment()), label->text());
+        }
+    }
+    return picture;
 }
 
-// Each part painted where it lies in the window, on the window's colour, without backgrounds of
-// its own: a label is only its text, in black, which reads on the window's colour from afar, where
-// a group's colour on it may not; the group's bar above it carries the colour.
-QImage GamePictures::snapshot(const QRect &area, const QList<QWidget *> &parts) const
+// The part painted where it lies in the window, on the window's colour.
+QImage GamePictures::snapshot(const QRect &area, QWidget *part) const
 {
     QImage picture(area.size(), QImage::Format_RGB32);
     picture.fill(toQColor(backgroundColor));
     QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    for (QWidget *widget : parts) {
-        const QPoint place = widget->pos() - area.topLeft();
-        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-            painter.setFont(label->font());
-            painter.drawText(QRect(place, label->size()), int(label->alignment()), label->text());
-        } else {
-            widget->render(&painter, place, QRegion(), QWidget::DrawChildren);
-        }
-    }
+    part->render(&painter, part->pos() - area.topLeft(), QRegion(), QWidget::DrawChildren);
     return picture;
 }

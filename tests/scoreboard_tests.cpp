@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/textcontrast.h"
 
 #include "core/gamestate.h"
 #include "core/sentences.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -129,49 +127,6 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
         shown.save(actual);
     EXPECT_EQ(shown, expected) << "the picture shown is in " << actual.toStdString();
 }
-
-namespace {
-
-// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of two colours.
-double relativeLuminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrastRatio(QRgb one, QRgb other)
-{
-    const double first = relativeLuminance(one);
-    const double second = relativeLuminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// A text's contrast with what is behind it: the area's commonest colour is the ground, and the
-// text is the colour that stands out from it most, the core of its strokes rather than their
-// smoothed edges. An area without text has none, 1.
-double textContrast(const QImage &picture, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    QRgb ground = 0;
-    int most = 0;
-    for (auto colour = counts.cbegin(); colour != counts.cend(); ++colour) {
-        if (colour.value() > most)
-            std::tie(ground, most) = std::pair(colour.key(), colour.value());
-    }
-    double strongest = 1;
-    for (auto colour = counts.cbegin(); colour != counts.cend(); ++colour)
-        strongest = std::max(strongest, contrastRatio(colour.key(), ground));
-    return strongest;
-}
-
-} // namespace
 
 // The formula itself, against the contrasts measured on the scoreboard before: lime, blue and
 // magenta text on the window's yellow, and the extremes.
