@@ -55,11 +55,19 @@ std::optional<Spelled> qtOptionIn(std::string_view argument)
     return Spelled {&*found, argument.substr(equals + 1)};
 }
 
+// The one-dash spelling, the one Qt reads.
+std::string spelledForQt(const QtOption &option)
+{
+    std::string spelled(1, '-');
+    spelled += option.name;
+    return spelled;
+}
+
 void passToQt(std::vector<std::string> &forQt, const QtOption &option, std::string_view value)
 {
-    const std::string name = "-" + std::string(option.name);
+    const std::string name = spelledForQt(option);
     if (option.name == joinedForQt) {
-        forQt.push_back(name + "=" + std::string(value));
+        forQt.push_back(name + '=' + std::string(value));
     } else {
         forQt.push_back(name);
         forQt.emplace_back(value);
@@ -79,7 +87,7 @@ SortedArguments sortArguments(int argc, const char *const argv[])
             sorted.left.push_back(argument);
         } else if (spelled->option->takes != Takes::Value) {
             if (spelled->option->takes == Takes::Nothing)
-                sorted.forQt.push_back("-" + std::string(spelled->option->name));
+                sorted.forQt.push_back(spelledForQt(*spelled->option));
         } else if (spelled->joinedValue) {
             passToQt(sorted.forQt, *spelled->option, *spelled->joinedValue);
         } else if (index + 1 < argc) {
