@@ -67,8 +67,11 @@ QImage GamePictures::chart() const
         if (name->text().isEmpty())
             continue;
         for (const QLabel *label : {name, value}) {
+            // Within the label, as the window clips it: an accent above a capital stays cut.
+            const QRect place = label->geometry().translated(-chartArea.topLeft());
+            painter.setClipRect(place);
             painter.setFont(label->font());
-            painter.drawText(label->geometry().translated(-chartArea.topLeft()), int(label->alignment()), label->text());
+            painter.drawText(place, int(label->alignment()), label->text());
         }
     }
     return picture;
