@@ -7,6 +7,7 @@
 #    "Pripraviť hru" opens the preparation window, whose saved files the game then reads: its
 #    set-up window opens without a message;
 # 2. started from the menu again, the prepared folder asks nothing;
+#    every time the window's class is the entry's StartupWMClass, so docks group the two;
 # 3. in another empty home folder "Hrať so vstavanými slovami" goes the usual way: the three
 #    messages about the missing files, then the set-up window.
 # With KAVERNIK_SCREENSHOTS set to a folder, the screen is kept there at each step.
@@ -26,6 +27,7 @@ source "$here/smoke-helpers.sh"
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$entry")
 [ -n "$exec_line" ] || fail "no Exec line in $entry"
 grep -q -- '--from-menu' <<< "$exec_line" || fail "the Exec line does not tell the game it comes from the menu"
+wm_class=$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^StartupWMClass=//p' "$entry")
 
 make_scratch_folder
 start_window_manager
@@ -61,9 +63,12 @@ answer_question() {
     wait_until_gone "$box"
 }
 
-# The set-up window of the game, and no other window of the program beside it.
+# The set-up window of the game, of the class the entry names for docks, and no other window of the
+# program beside it.
 expect_setup_alone() {
     window=$(wait_for_window "$setup_caption" NORMAL)
+    xprop -id "$window" WM_CLASS | grep -q ", \"$wm_class\"\$" ||
+        fail "the window's class $(xprop -id "$window" WM_CLASS) is not the entry's StartupWMClass '$wm_class'"
     sleep 0.5
     [ "$(xdotool search --all --onlyvisible --pid "$pid" --name Kavernik | wc -l)" = 1 ] ||
         fail "a message or question showed beside the set-up window"
