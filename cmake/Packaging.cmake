@@ -14,13 +14,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/kavernik/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The Qt libraries come from dpkg-shlibdeps; the window needs the platform plugins (qt6-wayland's
-# for a Wayland desktop without XWayland), the forms fall back to DejaVu Sans where Verdana is
-# missing, and Qt's own dialogs take their Slovak from the translations.
+# The Qt libraries come from dpkg-shlibdeps; the window needs the X11 platform plugin, and the forms
+# fall back to DejaVu Sans where Verdana is missing. Recommended only: Qt's Wayland plugin, which a
+# Wayland desktop without XWayland needs (without it the game says so in one line), and Qt's
+# translations, from which Qt's own dialogs take their Slovak (without them they speak English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 # What Debian asks of every package: the licence in its machine-readable form and the changelog.
 # The game packages itself, so the package is native: its Debian changelog is plain changelog.gz.

@@ -6,6 +6,9 @@
 #include "core/textfile.h"
 #include "platform/messages.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // A file that mixes the two encodings is read as today, but named, with the first line to mend.
@@ -108,4 +111,13 @@ void loadConfiguration()
     loadCodes();
     loadPasswords();
     loadCaveField();
+}
+
+bool holdsConfiguration(const QDir &folder)
+{
+    for (const char *name : {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"}) {
+        if (QFileInfo::exists(folder.filePath(QLatin1String(name))))
+            return true;
+    }
+    return false;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QDir;
+
 // The four optional configuration files of the working directory, read once at start-up. Each
 // step is callable on its own, since the main window arranges itself between steps 2 and 3.
 
@@ -16,6 +18,9 @@ void loadPasswords();
 void loadCaveField();
 
 void loadConfiguration();
+
+// Whether the folder holds any of the four files, prepared or not.
+bool holdsConfiguration(const QDir &folder);
 
 // Words of kody.txt and hesla.txt have at most this many characters.
 constexpr int MaxWordLength = 39;

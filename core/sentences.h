@@ -105,6 +105,11 @@ inline const QString PausedMark = QStringLiteral(" – prestávka");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 
+// A start from the desktop's menu in a folder without any of the four files: "%1" is the folder.
+inline const QString NoGamePrepared = QStringLiteral("V priečinku %1 ešte nie je pripravená hra.");
+inline const QString PrepareGameFirst = QStringLiteral("Pripraviť hru");
+inline const QString PlayWithBuiltInWords = QStringLiteral("Hrať so vstavanými slovami");
+
 // The preparation window: the four files of a folder for the next start.
 inline const QString PrepareCaption = QStringLiteral("Kavernik: Príprava hry");
 inline const QString PrepareFolder = QStringLiteral("Súbory limit.txt, kody.txt, hesla.txt a pole.txt v priečinku %1");

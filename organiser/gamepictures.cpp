@@ -3,6 +3,7 @@
 
 #include "core/gamestate.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -29,15 +30,14 @@ QWidget *part(const QWidget *game, const char *name)
 
 GamePictures::GamePictures(const QWidget *game)
     : caveView(part(game, CaveName))
+    , chartBars(part(game, ChartName))
 {
-    chartParts << part(game, ChartName);
-    chartArea = chartParts.first()->geometry();
-    for (const char *name : ChartNameLabels) {
-        chartParts << part(game, name);
-        chartArea |= chartParts.last()->geometry();
+    chartArea = chartBars->geometry();
+    for (int group = 0; group < GroupCount; ++group) {
+        chartLabels[group] = {qobject_cast<QLabel *>(part(game, ChartNameLabels[group])),
+                              qobject_cast<QLabel *>(part(game, ChartValueLabels[group]))};
+        chartArea |= chartLabels[group].name->geometry();
     }
-    for (const char *name : ChartValueLabels)
-        chartParts << part(game, name);
 }
 
 QSize GamePictures::caveSize() const
@@ -52,22 +52,37 @@ QSize GamePictures::chartSize() const
 
 QImage GamePictures::cave() const
 {
-    return snapshot(caveView->geometry(), {caveView});
+    return snapshot(caveView->geometry(), caveView);
 }
 
+// The labels' texts in black, which reads on the window's colour from afar where a group's colour
+// on it may not; the group's bar above its name carries the colour. A group that takes no part has
+// no name, and its value stays unseen, as on the window, where its colour hides it.
 QImage GamePictures::chart() const
 {
-    return snapshot(chartArea, chartParts);
+    QImage picture = snapshot(chartArea, chartBars);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    for (const auto &[name, value] : chartLabels) {
+        if (name->text().isEmpty())
+            continue;
+        for (const QLabel *label : {name, value}) {
+            // Within the label, as the window clips it: an accent above a capital stays cut.
+            const QRect place = label->geometry().translated(-chartArea.topLeft());
+            painter.setClipRect(place);
+            painter.setFont(label->font());
+            painter.drawText(place, int(label->alignment()), label->text());
+        }
+    }
+    return picture;
 }
 
-// Each part painted where it lies in the window, on the window's colour, without backgrounds of
-// its own: a label is only its text, as on the window.
-QImage GamePictures::snapshot(const QRect &area, const QList<QWidget *> &parts) const
+// The part painted where it lies in the window, on the window's colour.
+QImage GamePictures::snapshot(const QRect &area, QWidget *part) const
 {
     QImage picture(area.size(), QImage::Format_RGB32);
     picture.fill(toQColor(backgroundColor));
     QPainter painter(&picture);
-    for (QWidget *widget : parts)
-        widget->render(&painter, widget->pos() - area.topLeft(), QRegion(), QWidget::DrawChildren);
+    part->render(&painter, part->pos() - area.topLeft(), QRegion(), QWidget::DrawChildren);
     return picture;
 }

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/gamestate.h"
+
 #include <QImage>
-#include <QList>
 #include <QRect>
 
+#include <array>
+
+class QLabel;
 class QWidget;
 
-// The game window's cave view and treasure chart, pixel for pixel as the window shows them, for a
-// second view of them elsewhere. Only pictures that every group sees anyway are taken.
+// The game window's cave view and treasure chart as the window shows them, for a second view of
+// them elsewhere; the chart's texts are black. Only pictures that every group sees anyway are taken.
 class GamePictures
 {
 public:
@@ -22,9 +26,16 @@ public:
     QImage chart() const;
 
 private:
-    QImage snapshot(const QRect &area, const QList<QWidget *> &parts) const;
+    struct ChartLabels
+    {
+        QLabel *name;
+        QLabel *value;
+    };
+
+    QImage snapshot(const QRect &area, QWidget *part) const;
 
     QWidget *caveView;
-    QList<QWidget *> chartParts;
+    QWidget *chartBars;
+    std::array<ChartLabels, GroupCount> chartLabels {};
     QRect chartArea; // in the window's client area: the bars and the names under them
 };

@@ -25,7 +25,7 @@ constexpr int ClockHeight = 36;
 constexpr int ClockFontSize = 24;
 constexpr int RankingLineHeight = 36;
 constexpr int RankingFontSize = 22;
-constexpr int SwatchSize = 18;
+constexpr int SwatchSize = 26; // the group's colour, large enough to tell from afar
 
 // Whole seconds, as the caption shows them, so the time played and the time left add up to the limit.
 TDateTime wholeSeconds(TDateTime time)
@@ -140,7 +140,7 @@ void Scoreboard::paintClock(QPainter &painter) const
 }
 
 // One line a group in the chart's place, from just below the clock: its colour in a black frame,
-// then its place, name and treasure in its colour.
+// then its place, name and treasure in black, which reads from afar whatever the group's colour.
 void Scoreboard::paintRanking(QPainter &painter) const
 {
     const int k = scale();
@@ -155,7 +155,7 @@ void Scoreboard::paintRanking(QPainter &painter) const
         painter.fillRect(swatch.adjusted(k, k, -k, -k), toQColor(group.color));
         const QRect text = placed(lineTop + QPoint(SwatchSize + Margin, 0),
                                   {game.chartSize().width() - SwatchSize - Margin, RankingLineHeight});
-        painter.setPen(toQColor(group.color));
+        painter.setPen(Qt::black);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          sentence::RankingLine.arg(placeOf(groups, g)).arg(win1250::toUnicode(group.name)).arg(group.treasure));
     }

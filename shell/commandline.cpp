@@ -5,24 +5,31 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int usageError = 2;
 
+#define KAVERNIK_USAGE "kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK]]"
+
 const char help[] =
-    "Použitie: kavernik [--help | --version | --prepare [PRIEČINOK]]\n"
+    "Použitie: " KAVERNIK_USAGE "\n"
     "\n"
     "Kavernik je hra pre skupiny, ktoré pri jednom počítači hľadajú poklady v jaskyni.\n"
     "Hra nemá nastavenia z príkazového riadka: číta limit.txt, kody.txt, hesla.txt a pole.txt\n"
     "z priečinka, v ktorom sa spustí, a hru ukladá do data.txt v tom istom priečinku.\n"
     "\n"
-    "  --help     vypíše tento text a skončí\n"
-    "  --version  vypíše verziu a skončí\n"
+    "  -h, --help     vypíše tento text a skončí\n"
+    "  -v, --version  vypíše verziu a skončí\n"
+    "  --from-menu    spustenie z ponuky: v priečinku bez limit.txt, kody.txt, hesla.txt a pole.txt\n"
+    "                 sa hra najprv spýta, či ju pripraviť\n"
     "  --prepare [PRIEČINOK]  otvorí okno Príprava hry pre súbory priečinka (bez neho aktuálneho)\n"
     "\n"
-    "Prijíma aj štandardné voľby Qt, napríklad -style, -platform, -reverse a -qwindowtitle.\n";
+    "Prijíma aj štandardné voľby Qt, napríklad -style, -platform, -qwindowtitle a -nograb,\n"
+    "s jednou alebo dvoma pomlčkami a s hodnotou za medzerou alebo za \"=\".\n"
+    "Voľbu -reverse prijme a nepoužije: hra je po slovensky a zrkadlové okno nepotrebuje.\n";
 
 const char version[] = "kavernik " KAVERNIK_VERSION "\n"
                        "Licencia GPL-3.0-or-later: GNU General Public License, verzia 3 alebo neskoršia.\n";
@@ -38,26 +45,30 @@ CommandLineRequest ending(int exitCode)
 
 CommandLineRequest readCommandLine(int argc, const char *const argv[])
 {
-    const std::vector<std::string_view> arguments = argumentsBesideQtOptions(argc, argv);
+    SortedArguments sorted = sortArguments(argc, argv);
+    const std::vector<std::string_view> &arguments = sorted.left;
+    CommandLineRequest request;
+    request.qtArguments = std::move(sorted.forQt);
     if (arguments.empty())
-        return {};
+        return request;
     const std::string_view argument = arguments.front();
     const bool alone = arguments.size() == 1;
-    if (alone && argument == "--help") {
+    if (alone && (argument == "--help" || argument == "-h")) {
         std::fputs(help, stdout);
         return ending(0);
     }
-    if (alone && argument == "--version") {
+    if (alone && (argument == "--version" || argument == "-v")) {
         std::fputs(version, stdout);
         return ending(0);
     }
-    if (argument == "--prepare" && arguments.size() <= 2) {
-        CommandLineRequest preparing;
-        preparing.prepareFolder = alone ? std::string() : std::string(arguments.back());
-        return preparing;
+    if (alone && argument == "--from-menu") {
+        request.fromMenu = true;
+        return request;
     }
-    std::fputs("kavernik: hra nemá nastavenia z príkazového riadka; "
-               "použitie: kavernik [--help | --version | --prepare [PRIEČINOK]]\n",
-               stderr);
+    if (argument == "--prepare" && arguments.size() <= 2) {
+        request.prepareFolder = alone ? std::string() : std::string(arguments.back());
+        return request;
+    }
+    std::fputs("kavernik: hra nemá nastavenia z príkazového riadka; použitie: " KAVERNIK_USAGE "\n", stderr);
     return ending(usageError);
 }

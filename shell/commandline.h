@@ -3,15 +3,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asks of the program, read before any display is opened.
 struct CommandLineRequest
 {
     std::optional<int> exitCode;             // the program ends here with this code
     std::optional<std::string> prepareFolder; // --prepare: the folder named, or "" for the current one
+    bool fromMenu = false;                    // --from-menu: started by the desktop entry
+    std::vector<std::string> qtArguments;     // the program's name and Qt's options, for Qt
 };
 
-// The desktop's conventions of the command line: --help and --version answer and end the program,
-// Qt's own options are left to Qt, --prepare [FOLDER] asks for the preparation window, anything
-// else is a usage error. The game itself takes no settings from the command line.
+// The desktop's conventions of the command line: --help (-h) and --version (-v) answer and end the
+// program, Qt's own options are left to Qt, --prepare [FOLDER] asks for the preparation window,
+// --from-menu tells a start from the desktop entry, anything else is a usage error. The game itself
+// takes no settings from the command line.
 CommandLineRequest readCommandLine(int argc, const char *const argv[]);

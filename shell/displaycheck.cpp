@@ -27,7 +27,8 @@ struct HeldMessage
 std::vector<HeldMessage> heldMessages;
 
 // Qt's warnings before its fatal message say why no plugin started: the plugin that is missing,
-// the display that refused. The fatal message itself is general advice, the last resort.
+// the display that refused. The fatal message itself is general advice, the last resort. The
+// package recommends Qt's Wayland plugin only, so an install without it is told what to add.
 QString whyNoDisplay(const QString &fatalText)
 {
     QStringList reasons;
@@ -37,6 +38,8 @@ QString whyNoDisplay(const QString &fatalText)
     }
     if (reasons.isEmpty())
         reasons << fatalText.section(u'\n', 0, 0).simplified();
+    if (reasons.join(u' ').contains(QStringLiteral("platform plugin \"wayland\"")))
+        reasons << QStringLiteral("pre Wayland chýba balík qt6-wayland");
     return reasons.join(QStringLiteral("; "));
 }
 

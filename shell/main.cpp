@@ -6,6 +6,7 @@
 #include "shell/Unit2.h"
 #include "shell/commandline.h"
 #include "shell/displaycheck.h"
+#include "shell/firststart.h"
 #include "shell/folderlock.h"
 #include "shell/qttranslations.h"
 
@@ -14,13 +15,22 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
     const CommandLineRequest request = readCommandLine(argc, argv);
     if (request.exitCode)
         return *request.exitCode;
-    const std::unique_ptr<QApplication> application = openOnDisplay(argc, argv);
+    // Qt keeps these for the application's whole life.
+    std::vector<std::string> qtArguments = request.qtArguments;
+    std::vector<char *> qtArgv;
+    for (std::string &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    const std::unique_ptr<QApplication> application = openOnDisplay(qtArgc, qtArgv.data());
     installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));
@@ -33,6 +43,11 @@ int main(int argc, char *argv[])
     FolderLock folderLock;
     if (!folderLock.acquire())
         return 1;
+    // The preparation writes the files the game then reads at its start.
+    if (wantsPreparationFirst(request.fromMenu)) {
+        runPreparation(std::string());
+        setApplicationTitle(QString());
+    }
     // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.
     try {
         TForm1 mainWindow;

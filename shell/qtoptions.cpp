@@ -3,41 +3,103 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
-// What QGuiApplication and QApplication take from every command line, as Qt documents them.
-constexpr std::array<std::string_view, 12> optionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle", "-session", "-display", "-geometry", "-style", "-stylesheet",
-};
-constexpr std::array<std::string_view, 2> flags = {"-reverse", "-widgetcount"};
-// These also come joined to their value by "=".
-constexpr std::array<std::string_view, 3> joinedOptions = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+enum class Takes { Nothing, Value, NothingAndIsDropped };
 
-template<std::size_t Size>
-bool isAmong(const std::array<std::string_view, Size> &options, std::string_view argument)
+struct QtOption
 {
-    return std::find(options.begin(), options.end(), argument) != options.end();
+    std::string_view name;
+    Takes takes;
+};
+
+// What QGuiApplication and QApplication document, and what Qt's X11 plugin reads for itself.
+// -reverse is taken and dropped: the game is Slovak, and Qt mirrors only part of a window.
+constexpr std::array<QtOption, 20> qtOptions = {{
+    {"platform", Takes::Value},        {"platformpluginpath", Takes::Value}, {"platformtheme", Takes::Value},
+    {"plugin", Takes::Value},          {"qmljsdebugger", Takes::Value},      {"qwindowgeometry", Takes::Value},
+    {"qwindowicon", Takes::Value},     {"qwindowtitle", Takes::Value},       {"reverse", Takes::NothingAndIsDropped},
+    {"session", Takes::Value},         {"display", Takes::Value},            {"geometry", Takes::Value},
+    {"title", Takes::Value},           {"style", Takes::Value},              {"stylesheet", Takes::Value},
+    {"widgetcount", Takes::Nothing},   {"name", Takes::Value},               {"visual", Takes::Value},
+    {"nograb", Takes::Nothing},        {"dograb", Takes::Nothing},
+}};
+
+// Qt reads the debugger's port only joined to its name.
+constexpr std::string_view joinedForQt = "qmljsdebugger";
+
+struct Spelled
+{
+    const QtOption *option;
+    std::optional<std::string_view> joinedValue;
+};
+
+// "-name", "--name", "-name=value" or "--name=value" of one of Qt's options.
+std::optional<Spelled> qtOptionIn(std::string_view argument)
+{
+    if (!argument.starts_with('-'))
+        return std::nullopt;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const auto found = std::find_if(qtOptions.begin(), qtOptions.end(),
+                                    [name](const QtOption &option) { return option.name == name; });
+    if (found == qtOptions.end())
+        return std::nullopt;
+    if (equals == std::string_view::npos)
+        return Spelled {&*found, std::nullopt};
+    if (found->takes != Takes::Value)
+        return std::nullopt;
+    return Spelled {&*found, argument.substr(equals + 1)};
 }
 
-bool isJoinedOption(std::string_view argument)
+// The one-dash spelling, the one Qt reads.
+std::string spelledForQt(const QtOption &option)
 {
-    return std::any_of(joinedOptions.begin(), joinedOptions.end(),
-                       [argument](std::string_view option) { return argument.starts_with(option); });
+    std::string spelled(1, '-');
+    spelled += option.name;
+    return spelled;
+}
+
+void passToQt(std::vector<std::string> &forQt, const QtOption &option, std::string_view value)
+{
+    const std::string name = spelledForQt(option);
+    if (option.name == joinedForQt) {
+        forQt.push_back(name + '=' + std::string(value));
+    } else {
+        forQt.push_back(name);
+        forQt.emplace_back(value);
+    }
 }
 
 } // namespace
 
-std::vector<std::string_view> argumentsBesideQtOptions(int argc, const char *const argv[])
+SortedArguments sortArguments(int argc, const char *const argv[])
 {
-    std::vector<std::string_view> left;
+    SortedArguments sorted;
+    sorted.forQt.emplace_back(argc > 0 ? argv[0] : "kavernik");
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        if (isAmong(optionsWithValue, argument) && index + 1 < argc)
-            ++index;
-        else if (!isAmong(flags, argument) && !isJoinedOption(argument))
-            left.push_back(argument);
+        const std::optional<Spelled> spelled = qtOptionIn(argument);
+        if (!spelled) {
+            sorted.left.push_back(argument);
+        } else if (spelled->option->takes != Takes::Value) {
+            if (spelled->option->takes == Takes::Nothing)
+                sorted.forQt.push_back(spelledForQt(*spelled->option));
+        } else if (spelled->joinedValue) {
+            passToQt(sorted.forQt, *spelled->option, *spelled->joinedValue);
+        } else if (index + 1 < argc) {
+            passToQt(sorted.forQt, *spelled->option, argv[++index]);
+        } else {
+            sorted.left.push_back(argument);
+        }
     }
-    return left;
+    return sorted;
+}
+
+std::vector<std::string_view> argumentsBesideQtOptions(int argc, const char *const argv[])
+{
+    return sortArguments(argc, argv).left;
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "doubles/scriptedanswers.h"
+#include "shell/firststart.h"
 #include "shell/qtoptions.h"
 #include "shell/qttranslations.h"
 #include "support/folderlockprobe.h"
@@ -99,19 +101,24 @@ void expectRefused(QProcess &copy)
 
 } // namespace
 
-// --help and --version answer on standard output and end with 0, no display needed.
+// --help and --version, or -h and -v, answer on standard output and end with 0, no display needed.
 TEST(CommandLine, HelpAndVersionAnswerAndEnd)
 {
-    const Outcome help = runProgram({QStringLiteral("--help")});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Použitie: kavernik [--help | --version | --prepare [PRIEČINOK]]\n"))) << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains(QStringLiteral("data.txt")));
-    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
-
-    const Outcome version = runProgram({QStringLiteral("--version")});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("kavernik " KAVERNIK_VERSION "\n"))) << version.out.toStdString();
-    EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+    for (const char *option : {"--help", "-h"}) {
+        const Outcome help = runProgram({QString::fromLatin1(option)});
+        EXPECT_EQ(help.exitCode, 0) << option;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral(
+            "Použitie: kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK]]\n"))) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(QStringLiteral("data.txt")));
+        EXPECT_TRUE(help.out.contains(QStringLiteral("-reverse prijme a nepoužije")));
+        EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    }
+    for (const char *option : {"--version", "-v"}) {
+        const Outcome version = runProgram({QString::fromLatin1(option)});
+        EXPECT_EQ(version.exitCode, 0) << option;
+        EXPECT_TRUE(version.out.startsWith(QStringLiteral("kavernik " KAVERNIK_VERSION "\n"))) << version.out.toStdString();
+        EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+    }
 }
 
 // Every other command line is refused in one line with exit code 2: a Qt option without its value
@@ -120,7 +127,8 @@ TEST(CommandLine, AnythingElseIsAUsageError)
 {
     const QStringList commandLines[] = {
         {QStringLiteral("--foo")},
-        {QStringLiteral("-h")},
+        {QStringLiteral("-help")},
+        {QStringLiteral("-H")},
         {QStringLiteral("data.txt")},
         {QString()},
         {QStringLiteral("--help"), QStringLiteral("--version")},
@@ -131,12 +139,19 @@ TEST(CommandLine, AnythingElseIsAUsageError)
         {QStringLiteral("-styles"), QStringLiteral("fusion")},
         {QStringLiteral("--prepare"), QStringLiteral("a"), QStringLiteral("b")},
         {QStringLiteral("data.txt"), QStringLiteral("--prepare")},
+        {QStringLiteral("-h"), QStringLiteral("-v")},
+        {QStringLiteral("--from-menu"), QStringLiteral("data.txt")},
+        {QStringLiteral("--from-menu"), QStringLiteral("--prepare")},
+        {QStringLiteral("-reverse=1")},
+        {QStringLiteral("--nograb=yes")},
+        {QStringLiteral("---style"), QStringLiteral("fusion")},
     };
     for (const QStringList &arguments : commandLines) {
         const Outcome run = runProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(isOneLine(run.err)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version | --prepare [PRIEČINOK]]"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK]]")))
+            << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
 }
@@ -155,30 +170,62 @@ TEST(CommandLine, QtOptionsLeaveHelpAndVersionAnswering)
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("kavernik " KAVERNIK_VERSION "\n"))) << version.out.toStdString();
 }
 
-// Every option QGuiApplication and QApplication take, in each form they take it, leaves nothing to
-// refuse; what is no Qt option is left, in its order.
-TEST(CommandLine, QtOptionsAreSetAsideWithTheirValues)
+// Every option QGuiApplication and QApplication document, and those Qt's X11 plugin reads, in each
+// of the four forms, goes to Qt in the one form Qt reads; -reverse is taken and goes nowhere; what is
+// no Qt option is left, in its order.
+TEST(CommandLine, EveryQtOptionInEveryFormGoesToQt)
 {
     const struct
     {
+        const char *option;
+        const char *value; // nullptr: the option takes none
+    } options[] = {
+        {"platform", "offscreen"}, {"platformpluginpath", "/p"}, {"platformtheme", "gtk3"}, {"plugin", "evdev"},
+        {"qwindowgeometry", "800x600+0+0"}, {"qwindowicon", "i.png"}, {"qwindowtitle", "Hra"},
+        {"session", "s1"}, {"display", ":1"}, {"geometry", "10x10"}, {"title", "Hra"}, {"style", "fusion"},
+        {"stylesheet", "a.qss"}, {"name", "foo"}, {"visual", "TrueColor"}, {"widgetcount", nullptr},
+        {"nograb", nullptr}, {"dograb", nullptr},
+    };
+    for (const auto &o : options) {
+        const std::string option = o.option;
+        std::vector<std::vector<std::string>> forms {{"-" + option}, {"--" + option}};
+        std::vector<std::string> expected {"kavernik", "-" + option};
+        if (o.value) {
+            forms = {{"-" + option, o.value}, {"--" + option, o.value}, {"-" + option + "=" + o.value},
+                     {"--" + option + "=" + o.value}};
+            expected.push_back(o.value);
+        }
+        for (const std::vector<std::string> &form : forms) {
+            std::vector<const char *> argv {"kavernik"};
+            for (const std::string &argument : form)
+                argv.push_back(argument.c_str());
+            const SortedArguments sorted = sortArguments(int(argv.size()), argv.data());
+            EXPECT_EQ(sorted.forQt, expected) << form.front();
+            EXPECT_TRUE(sorted.left.empty()) << form.front();
+        }
+    }
+    const struct
+    {
         std::vector<const char *> arguments;
+        std::vector<std::string> forQt;
         std::vector<std::string_view> left;
     } cases[] = {
-        {{"-style", "fusion", "-style=windows", "-stylesheet", "a.qss", "-stylesheet=b.qss"}, {}},
-        {{"-platform", "offscreen", "-platformpluginpath", "/p", "-platformtheme", "gtk3", "-plugin", "evdev"}, {}},
-        {{"-qwindowgeometry", "800x600+0+0", "-qwindowicon", "i.png", "-qwindowtitle", "Hra"}, {}},
-        {{"-reverse", "-widgetcount", "-session", "s1", "-display", ":1", "-geometry", "10x10"}, {}},
-        {{"-qmljsdebugger=port:1234"}, {}},
-        {{"--help", "-reverse"}, {"--help"}},
-        {{"-qwindowtitle", "--help"}, {}},
-        {{"-qwindowtitle"}, {"-qwindowtitle"}},
-        {{"-reverse", "data.txt", "-style", "fusion", "--version"}, {"data.txt", "--version"}},
-        {{"-stylefusion", "-Reverse"}, {"-stylefusion", "-Reverse"}},
+        {{"-qmljsdebugger=port:1234"}, {"kavernik", "-qmljsdebugger=port:1234"}, {}},
+        {{"--qmljsdebugger", "port:1234"}, {"kavernik", "-qmljsdebugger=port:1234"}, {}},
+        {{"-reverse", "--reverse"}, {"kavernik"}, {}},
+        {{"--help", "-reverse"}, {"kavernik"}, {"--help"}},
+        {{"-qwindowtitle", "--help"}, {"kavernik", "-qwindowtitle", "--help"}, {}},
+        {{"-qwindowtitle"}, {"kavernik"}, {"-qwindowtitle"}},
+        {{"-style="}, {"kavernik", "-style", ""}, {}},
+        {{"-reverse", "data.txt", "-style", "fusion", "--version"}, {"kavernik", "-style", "fusion"}, {"data.txt", "--version"}},
+        {{"-stylefusion", "-Reverse", "-nograb=1", "---nograb"}, {"kavernik"}, {"-stylefusion", "-Reverse", "-nograb=1", "---nograb"}},
     };
     for (const auto &c : cases) {
         std::vector<const char *> argv {"kavernik"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        EXPECT_EQ(argumentsBesideQtOptions(int(argv.size()), argv.data()), c.left) << c.arguments.front();
+        const SortedArguments sorted = sortArguments(int(argv.size()), argv.data());
+        EXPECT_EQ(sorted.forQt, c.forQt) << c.arguments.front();
+        EXPECT_EQ(sorted.left, c.left) << c.arguments.front();
     }
 }
 
@@ -191,6 +238,11 @@ TEST(CommandLine, QtOptionsStartTheGame)
         {QStringLiteral("-qwindowtitle"), QStringLiteral("Hra"), QStringLiteral("-qwindowgeometry"),
          QStringLiteral("800x600+10+10")},
         {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("--platform"), QStringLiteral("offscreen")},
+        {QStringLiteral("--platform=offscreen"), QStringLiteral("--style=fusion")},
+        {QStringLiteral("--style"), QStringLiteral("fusion"), QStringLiteral("-nograb"), QStringLiteral("-name"),
+         QStringLiteral("foo")},
+        {QStringLiteral("--reverse"), QStringLiteral("--widgetcount"), QStringLiteral("-dograb")},
     };
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -202,7 +254,7 @@ TEST(CommandLine, QtOptionsStartTheGame)
         program->setWorkingDirectory(folders.back()->path());
         // -platform chooses over the environment; the others run offscreen.
         QProcessEnvironment own = environment;
-        if (!arguments.contains(QStringLiteral("-platform")))
+        if (!arguments.join(u' ').contains(QStringLiteral("platform")))
             own.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program->setProcessEnvironment(own);
         program->start(QStringLiteral(KAVERNIK_PROGRAM), arguments);
@@ -393,4 +445,70 @@ TEST(CommandLine, PrepareTakesAFolderNameThatIsNotUtf8)
     EXPECT_FALSE(program.waitForFinished(1000)) << program.readAllStandardError().toStdString();
     program.kill();
     program.waitForFinished();
+
+// The folder a question names reads from the home folder as "~", and only a folder within it does.
+TEST(FirstStart, FolderIsShownFromHome)
+{
+    const struct
+    {
+        const char *folder;
+        const char *home;
+        const char *shown;
+    } cases[] = {
+        {"/home/jana/Kavernik", "/home/jana", "~/Kavernik"},
+        {"/home/jana/Kavernik/", "/home/jana/", "~/Kavernik"},
+        {"/home/jana", "/home/jana", "~"},
+        {"/home/janka/Kavernik", "/home/jana", "/home/janka/Kavernik"},
+        {"/srv/hra", "/home/jana", "/srv/hra"},
+        {"/srv/hra", "/", "/srv/hra"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(folderAsShown(QString::fromUtf8(c.folder), QString::fromUtf8(c.home)).toStdString(), c.shown) << c.folder;
+}
+
+// Started from the menu in a folder that holds none of the four files, the game asks first, naming
+// the folder; its answer decides. A folder with any one of them, a saved game alone, or a start from
+// a terminal: what the answer would be does not matter.
+TEST(FirstStart, OnlyAStartFromTheMenuInAFolderWithoutAGameAsks)
+{
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QString previousFolder = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Kavernik/hra")));
+    const QString game = home.path() + QStringLiteral("/Kavernik");
+    ASSERT_TRUE(QDir::setCurrent(game));
+    ScriptedAnswers answers;
+
+    for (const bool answer : {true, false}) {
+        answers.answer = answer;
+        EXPECT_EQ(wantsPreparationFirst(true), answer);
+    }
+    EXPECT_EQ(answers.questions, QStringList(2, QStringLiteral("V priečinku ~/Kavernik ešte nie je pripravená hra.")));
+    EXPECT_EQ(answers.offered.value(0), QStringList({QStringLiteral("Pripraviť hru"), QStringLiteral("Hrať so vstavanými slovami")}));
+
+    answers.answer = true;
+    answers.questions.clear();
+    EXPECT_FALSE(wantsPreparationFirst(false));
+    for (const char *name : {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"}) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        EXPECT_FALSE(wantsPreparationFirst(true)) << name;
+        file.remove();
+    }
+    EXPECT_TRUE(answers.questions.isEmpty()) << answers.questions.join(u'|').toStdString();
+
+    QFile saved(QStringLiteral("data.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    ASSERT_TRUE(QDir::setCurrent(game + QStringLiteral("/hra")));
+    EXPECT_TRUE(wantsPreparationFirst(true));
+    ASSERT_TRUE(QDir::setCurrent(game));
+    EXPECT_TRUE(wantsPreparationFirst(true));
+    EXPECT_EQ(answers.questions, QStringList({QStringLiteral("V priečinku ~/Kavernik/hra ešte nie je pripravená hra."),
+                                              QStringLiteral("V priečinku ~/Kavernik ešte nie je pripravená hra.")}));
+
+    QDir::setCurrent(previousFolder);
+    qputenv("HOME", previousHome);
 }

@@ -356,11 +356,26 @@ protected:
 
 TEST_F(ScoreboardView, atScaleOneShowsTheMainWindowsPicturesPixelForPixel)
 {
-    // At its smallest size the scoreboard's cave and chart are the main window's, pixel for pixel.
+    // At its smallest size the scoreboard's cave and chart are the main window's, pixel for pixel,
+    // but for the chart's texts: black, and none for a group without a name.
     ASSERT_TRUE(board);
     board->resize(board->minimumSize());
     ASSERT_EQ(board->scale(), 1);
     EXPECT_EQ(shownPart(board->caveArea()), mainCave());
+    EXPECT_NE(shownPart(board->chartArea()), mainChart()) << "the values are in the groups' colours on the window";
+    const std::pair<const char *, const char *> labels[] = {
+        {"Label33", "Label42"}, {"Label34", "Label43"}, {"Label35", "Label44"},
+        {"Label36", "Label45"}, {"Label55", "Label57"}, {"Label56", "Label58"},
+    };
+    for (const auto &[name, value] : labels) {
+        for (const char *text : {name, value}) {
+            auto *label = control<QLabel>(text);
+            QPalette black = label->palette();
+            black.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(black);
+            label->setVisible(!control<QLabel>(name)->text().isEmpty());
+        }
+    }
     EXPECT_EQ(shownPart(board->chartArea()), mainChart());
 }
 

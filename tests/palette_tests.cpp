@@ -4,6 +4,7 @@
 #include "platform/win1250.h"
 #include "shell/Unit2.h"
 #include "support/formdriver.h"
+#include "support/textcontrast.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,40 +40,6 @@ QPalette darkDesktopPalette()
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
-}
-
-// WCAG's relative luminance and contrast ratio.
-double luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb one, QRgb other)
-{
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// The contrast of a text against what it is drawn on: the ground is the colour most of the area
-// has, and the text's strongest pixel stands for the text, as a reader's eye takes it.
-double textContrast(const QImage &picture, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    const QRgb ground = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                                         [](auto one, auto other) { return one.second < other.second; })->first;
-    double strongest = 1;
-    for (auto colour = counts.keyBegin(); colour != counts.keyEnd(); ++colour)
-        strongest = std::max(strongest, contrast(*colour, ground));
-    return strongest;
 }
 
 // Where a text control draws its text, in its window: a radio button's text beside its mark.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/textcontrast.h"
 
 #include "core/gamestate.h"
 #include "core/sentences.h"
@@ -10,10 +11,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -90,8 +94,8 @@ TEST_F(ScoreboardClock, StandsStillDuringAPause)
 
 // At the limit, where no group may log in any more, the scoreboard says "Koniec hry", its clock
 // stops at the limit, and the ranking stands in the chart's place: most treasure first, equal
-// treasure sharing a place, each name in its colour. Compared with the picture the program made,
-// checked by eye, pixel for pixel at scale 1.
+// treasure sharing a place, each name in black beside a swatch of its colour. Compared with the
+// picture the program made, checked by eye, pixel for pixel at scale 1.
 TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
 {
     ASSERT_TRUE(board);
@@ -122,6 +126,78 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
     if (shown != expected)
         shown.save(actual);
     EXPECT_EQ(shown, expected) << "the picture shown is in " << actual.toStdString();
+}
+
+// The formula itself, against the contrasts measured on the scoreboard before: lime, blue and
+// magenta text on the window's yellow, and the extremes.
+TEST(ScoreboardContrast, WcagContrastRatio)
+{
+    const QRgb ground = qRgb(254, 255, 153);
+    EXPECT_NEAR(contrastRatio(qRgb(0, 255, 0), ground), 1.31, 0.005);
+    EXPECT_NEAR(contrastRatio(qRgb(53, 154, 255), ground), 2.77, 0.05);
+    EXPECT_NEAR(contrastRatio(qRgb(255, 0, 255), ground), 2.98, 0.005);
+    EXPECT_NEAR(contrastRatio(qRgb(0, 0, 0), qRgb(255, 255, 255)), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(qRgb(119, 119, 119), qRgb(255, 255, 255)), 4.48, 0.005);
+}
+
+// Read from the back of the room: every text of the scoreboard, the clock, the chart's names and
+// values during the game and the ranking at its end, has at least 4.5 : 1 against what lies behind
+// it, whatever the groups' colours; the colour itself is carried by the bars and the swatches.
+TEST_F(ScoreboardClock, EveryTextReadsAgainstItsGroundForAnyGroupColour)
+{
+    ASSERT_TRUE(board);
+    const struct
+    {
+        const char *name;
+        std::array<TColor, GroupCount> colours;
+    } colourSets[] = {
+        {"the set-up's colours", {clBlack, clLime, clFuchsia, 16751157, clRed, backgroundColor}},
+        {"white, yellow and black", {clWhite, clYellow, clBlack, clBlue, clAqua, clSilver}},
+    };
+    const char *valueLabels[] = {"Label42", "Label43", "Label44", "Label45", "Label57", "Label58"};
+    const char *nameLabels[] = {"Label33", "Label34", "Label35", "Label36", "Label55", "Label56"};
+    const QPoint chartOrigin(0, 209); // the chart's top-left corner in the game window
+    for (const auto &set : colourSets) {
+        SCOPED_TRACE(set.name);
+        clock.set(EncodeTime(10, 30, 0));
+        for (int g = 1; g <= GroupCount; ++g) {
+            groups[g].name = win1250::fromUnicode(QStringLiteral("Skupina %1").arg(g));
+            groups[g].color = set.colours[g - 1];
+            groups[g].treasure = 10 * g;
+            // As the set-up names them on the chart.
+            form->findChild<QLabel *>(QLatin1String(nameLabels[g - 1]))->setText(win1250::toUnicode(groups[g].name));
+        }
+        form->drawTreasureChart();
+        tick();
+        board->resize(board->minimumSize());
+        ASSERT_EQ(board->scale(), 1);
+        QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect clockStrip(0, 0, board->width(), board->caveArea().top());
+        EXPECT_GE(textContrast(shown, clockStrip), 4.5) << "the clock";
+        const QPoint chartShift = board->chartArea().topLeft() - chartOrigin;
+        for (int g = 0; g < GroupCount; ++g) {
+            const QRect value = form->findChild<QLabel *>(QLatin1String(valueLabels[g]))->geometry();
+            EXPECT_GE(textContrast(shown, value.translated(chartShift)), 4.5) << valueLabels[g];
+            // Below the bars' foot, which the name's first row touches.
+            const QRect name = form->findChild<QLabel *>(QLatin1String(nameLabels[g]))->geometry().adjusted(0, 2, 0, 0);
+            EXPECT_GE(textContrast(shown, name.translated(chartShift)), 4.5) << nameLabels[g];
+        }
+
+        clock.set(EncodeTime(11, 0, 0));
+        tick();
+        ASSERT_EQ(board->stateText(), sentence::GameEnded);
+        shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GE(textContrast(shown, clockStrip), 4.5) << "the clock at the end";
+        // The ranking's lines, 36 pixels high from 52, most treasure first: the swatch, then from 34
+        // pixels on the text.
+        const QRect chart = board->chartArea();
+        for (int line = 0; line < GroupCount; ++line) {
+            const int top = 52 + 36 * line;
+            const TColor colour = set.colours[GroupCount - 1 - line];
+            EXPECT_EQ(shown.pixel(chart.left() + 9, top + 18), toRgb(colour)) << "the swatch of line " << line;
+            EXPECT_GE(textContrast(shown, QRect(chart.left() + 34, top, chart.width() - 34, 36)), 4.5) << "line " << line;
+        }
+    }
 }
 
 // The scoreboard first opens on a screen of its own when there is a second one, in its middle;
