@@ -91,7 +91,7 @@ inline const QString CodeCardsTitle = QStringLiteral("Kavernik: kartičky s kód
 inline const QString CodeCardNumber = QStringLiteral("Kód %1");
 inline const QString SaveResults = QStringLiteral("Uložiť výsledky");
 inline const QString ResultsFilter = QStringLiteral("Tabuľka CSV (*.csv)");
-inline const QString ResultsHeading = QStringLiteral("Skupina;Poklad;Svetlo;Získané kódy;Čas hry");
+inline const QString ResultsHeading = QStringLiteral("Poradie;Skupina;Poklad;Svetlo;Získané kódy;Čas hry");
 inline const QString ScoreboardTitle = QStringLiteral("Kavernik: tabuľa");
 inline const QString GameTime = QStringLiteral("Čas hry: %1");
 inline const QString TimeLeft = QStringLiteral("Zostáva %1");
@@ -124,6 +124,7 @@ inline const QString AdminPasswordLabel = QStringLiteral("admin");
 inline const QString GroupPasswordLabel = QStringLiteral("%1. skupina");
 inline const QString PasswordFieldName = QStringLiteral("Heslo: %1");
 inline const QString AccentMark = QStringLiteral("á");
+inline const QString PasswordHoldsCode = QStringLiteral("obsahuje kód %1");
 inline const QString AccentNote = QStringLiteral("Slovo s dĺžňom alebo mäkčeňom sa na klávesnici bez slovenských písmen píše ťažko.");
 inline const QString WordEmpty = QStringLiteral("prázdne");
 inline const QString WordWithBlank = QStringLiteral("medzera");
@@ -153,5 +154,9 @@ inline const QString GroupSlip = QStringLiteral("%1. skupina");
 
 // The help window: the rules, the organiser's guide and the keys, in Slovak.
 inline const QString HelpTitle = QStringLiteral("Kavernik: pomocník");
+
+// Qt's colour dialog, where Qt's own Slovak translation has no text.
+inline const QString PickScreenColor = QStringLiteral("&Vybrať farbu z obrazovky");
+inline const QString PickScreenColorCursor = QStringLiteral("Kurzor na %1, %2\nVýber zrušíte klávesom Esc");
 
 } // namespace sentence

@@ -40,6 +40,7 @@ private:
     QWidget *makeButtons();
     void showGame(const PreparedGame &game);
     void showStartupMessages(const QStringList &messages);
+    void markCodesInPasswords();
     void showTotal();
     void fillRandomCave();
     void fitRandomTotal();

@@ -113,7 +113,8 @@ TEST(CodeCards, areTheWordsTheGameUses)
 TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
 {
     // A fixture game gives these bytes: BOM, ";" between fields, CR LF, most treasure first, equal
-    // treasure in the groups' order, a group without a name left out, a ";" in a name quoted.
+    // treasure in the groups' order sharing a place, the next place after them skipped as on the
+    // scoreboard, a group without a name left out, a ";" in a name quoted.
     std::array<Group, GroupCount + 1> played {};
     played[1] = group("Orly", 12, 3, {1, 2});
     played[2] = group("Ďatle; a sovy", 40, 0, {1, 5, 30});
@@ -121,11 +122,11 @@ TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
     played[4] = group("Žaby", 0, 1, {});
     played[5] = group("", 99, 0, {});
     const QByteArray expected = "\xEF\xBB\xBF"
-                                "Skupina;Poklad;Svetlo;Získané kódy;Čas hry\r\n"
-                                "\"Ďatle; a sovy\";40;0;3;0:42:07\r\n"
-                                "Orly;12;3;2;0:42:07\r\n"
-                                "\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
-                                "Žaby;0;1;0;0:42:07\r\n";
+                                "Poradie;Skupina;Poklad;Svetlo;Získané kódy;Čas hry\r\n"
+                                "1;\"Ďatle; a sovy\";40;0;3;0:42:07\r\n"
+                                "2;Orly;12;3;2;0:42:07\r\n"
+                                "2;\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
+                                "4;Žaby;0;1;0;0:42:07\r\n";
     EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07")), expected);
 }
 
@@ -152,7 +153,7 @@ TEST(Results, keepNamesThatLookLikeFormulasAsText)
         played[1] = group(c.name, 5, 2, {});
         const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00")).split('\n');
         ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[1], c.cell + ";5;2;0;0:10:00\r");
+        EXPECT_EQ(lines[1], "1;" + c.cell + ";5;2;0;0:10:00\r");
     }
 }
 
@@ -219,22 +220,34 @@ TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)
     EXPECT_EQ(entriesEnabled(), AllOff) << "after Späť";
 }
 
-TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSaving)
+TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSavingUntilTheEnd)
 {
-    // "Výsledky (CSV)…" writes the named groups' results with the game time at the moment of saving.
+    // "Výsledky (CSV)…" writes the named groups' results with the game time at the moment of saving;
+    // once the limit has ended the game, its time is the limit, as the scoreboard stopped there.
     startGame();
     loginAdmin();
-    clock.advance(EncodeTime(0, 12, 34));
+    const struct
+    {
+        TDateTime advance;
+        QByteArray time;
+    } cases[] = {
+        {EncodeTime(0, 12, 34), ";0:12:34\r"},
+        {EncodeTime(0, 47, 26), ";1:00:00\r"},
+        {EncodeTime(0, 15, 40), ";1:00:00\r"},
+    };
     const QString path = folder.path() + QStringLiteral("/vysledky.csv");
-    fileNames.answers << path;
-    entry("Vysledky1")->trigger();
-    ASSERT_EQ(fileNames.asked.size(), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time.constData());
+        clock.advance(c.advance);
+        fileNames.answers << path;
+        entry("Vysledky1")->trigger();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        EXPECT_EQ(lines.size(), 1 + 4 + 1) << "heading, four named groups, nothing after the last line end";
+        EXPECT_TRUE(lines[1].endsWith(c.time)) << lines[1].constData();
+    }
     EXPECT_EQ(fileNames.asked[0].caption, sentence::SaveResults);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = saved.readAll().split('\n');
-    EXPECT_EQ(lines.size(), 1 + 4 + 1) << "heading, four named groups, nothing after the last line end";
-    EXPECT_TRUE(lines[1].endsWith(";0:12:34\r"));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

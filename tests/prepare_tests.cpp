@@ -197,7 +197,7 @@ TEST(Generating, fillsTheEmptyCodesOrAllOfThemWithRightWords)
     QStringList partial(CodeCount);
     partial[0] = QStringLiteral("SOVA");
     partial[1] = QStringLiteral("vlastné");
-    const QStringList filled = generatedCodes(partial, random);
+    const QStringList filled = generatedCodes(partial, {}, random);
     EXPECT_EQ(filled.mid(0, 2), partial.mid(0, 2));
     EXPECT_FALSE(filled.contains(QStringLiteral("sova")));
     for (const QString &word : filled.mid(2))
@@ -205,7 +205,7 @@ TEST(Generating, fillsTheEmptyCodesOrAllOfThemWithRightWords)
     EXPECT_EQ(wordFaults(filled, true), QList<WordFault>(CodeCount, WordFault::None));
 
     QStringList full(CodeCount, QStringLiteral("rovnaké"));
-    const QStringList renewed = generatedCodes(full, random);
+    const QStringList renewed = generatedCodes(full, {}, random);
     EXPECT_FALSE(renewed.contains(QStringLiteral("rovnaké")));
     EXPECT_EQ(wordFaults(renewed, true), QList<WordFault>(CodeCount, WordFault::None));
 }
@@ -214,7 +214,7 @@ TEST(Generating, makesPasswordsOfAWordAndTwoUnmistakableDigits)
 {
     // Each generated password is a word of the list and two digits from 2 to 9, and passes the checks.
     QRandomGenerator random(7);
-    const QStringList made = generatedPasswords(QStringList(GroupCount + 1), random);
+    const QStringList made = generatedPasswords(QStringList(GroupCount + 1), {}, random);
     const QRegularExpression form(QStringLiteral("^([a-z]+)[2-9]{2}$"));
     for (const QString &password : made) {
         const auto match = form.match(password);
@@ -222,6 +222,56 @@ TEST(Generating, makesPasswordsOfAWordAndTwoUnmistakableDigits)
         EXPECT_TRUE(generatorWords().contains(match.captured(1)));
         EXPECT_EQ(wordFault(password), WordFault::None);
     }
+}
+
+TEST(Generating, givesNoCodeAwayInAPasswordAndUsesNoPublishedWord)
+{
+    // Codes and passwords generated one after the other, in either order and for many draws: no
+    // password holds a code of the game, and neither holds a built-in word, which the README
+    // publishes (the list has sova, lampa, lano, prilba, skala, jazero and kompas among them).
+    const QStringList published = {QStringLiteral("sova"),   QStringLiteral("lampa"), QStringLiteral("lano"),
+                                   QStringLiteral("prilba"), QStringLiteral("skala"), QStringLiteral("jazero"),
+                                   QStringLiteral("kompas")};
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        const bool codesFirst = seed % 2 == 0;
+        QStringList codes = QStringList(CodeCount);
+        QStringList passwords = QStringList(GroupCount + 1);
+        if (codesFirst)
+            codes = generatedCodes(codes, passwords, random);
+        passwords = generatedPasswords(passwords, codes, random);
+        if (!codesFirst)
+            codes = generatedCodes(codes, passwords, random);
+        EXPECT_EQ(wordFaults(codes, true), QList<WordFault>(CodeCount, WordFault::None));
+        EXPECT_EQ(wordFaults(passwords, false), QList<WordFault>(GroupCount + 1, WordFault::None));
+        for (const QString &password : passwords) {
+            for (const QString &code : codes)
+                EXPECT_FALSE(password.contains(code)) << password.toStdString() << " holds " << code.toStdString();
+        }
+        for (const QString &word : published) {
+            EXPECT_FALSE(codes.contains(word)) << word.toStdString();
+            for (const QString &password : passwords)
+                EXPECT_FALSE(password.startsWith(word)) << password.toStdString();
+        }
+    }
+}
+
+TEST(WordChecks, findTheCodeThatAPasswordHolds)
+{
+    // A password holds a code when a reader sees the code in it, whatever the case and accents; the
+    // first such code's number is given, and an empty code field holds nothing.
+    const QStringList codes = {QStringLiteral("kameň"), QString(), QStringLiteral("Mesiac"), QStringLiteral("kon")};
+    const struct
+    {
+        const char *password;
+        int code;
+    } cases[] = {
+        {"mesiac22", 3}, {"MESIAC22", 3}, {"kamen47", 1}, {"KÁMEŇ", 1}, {"Kôň99", 4},
+        {"koník", 4},    {"mesia22", 0},  {"", 0},        {"heslo", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(codeInside(QString::fromUtf8(c.password), codes), c.code) << c.password;
 }
 
 TEST(RandomCave, keepsTheBuiltinCavesEmptyRoomsAndHoldsTheChosenTotal)
@@ -475,6 +525,23 @@ TEST_F(Preparation, generateFillsTheEmptyFieldsOfItsBox)
     QTest::mouseClick(box(sentence::PasswordsTitle)->findChild<QPushButton *>(), Qt::LeftButton);
     EXPECT_NE(window->game().passwords, builtinGame().passwords);
     EXPECT_TRUE(box(sentence::PasswordsTitle)->allRight());
+}
+
+TEST_F(Preparation, marksAPasswordThatHoldsACodeWhoeverTypedIt)
+{
+    // A password that holds a code word, without case and accents, is marked with the code's number
+    // beside it, as the code or the password is typed; the mark goes with the cause, and it does
+    // not keep the files from being saved.
+    const QString group2 = sentence::PasswordFieldName.arg(sentence::GroupPasswordLabel.arg(2));
+    type(sentence::CodeFieldName.arg(12), QStringLiteral("Mesiac"));
+    type(group2, QStringLiteral("mesiac22"));
+    EXPECT_EQ(faultBeside(group2)->text(), QStringLiteral("obsahuje kód 12"));
+    type(sentence::CodeFieldName.arg(12), QStringLiteral("kôň"));
+    EXPECT_EQ(faultBeside(group2)->text(), QString());
+    type(group2, QStringLiteral("KON7"));
+    EXPECT_EQ(faultBeside(group2)->text(), QStringLiteral("obsahuje kód 12"));
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(Preparation, clickDragAndKeysSetTheRoomsTreasureAndTheTotalFollows)
