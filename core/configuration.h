@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ansistring.h"
+#include "platform/timeofday.h"
+
+#include <QString>
+
 // The four optional configuration files of the working directory, read once at start-up. Each
 // step is callable on its own, since the main window arranges itself between steps 2 and 3.
 
@@ -16,6 +21,11 @@ void loadPasswords();
 void loadCaveField();
 
 void loadConfiguration();
+
+inline const QString LimitFile = QStringLiteral("limit.txt");
+
+// limit.txt's bytes for a game of the given length, as loadTimeLimit() reads them back.
+AnsiString limitFileText(TDateTime limit);
 
 // Words of kody.txt and hesla.txt have at most this many characters.
 constexpr int MaxWordLength = 39;

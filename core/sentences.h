@@ -102,6 +102,15 @@ inline const QString RankingLine = QStringLiteral("%1. %2: %3 €");
 inline const QString PauseGame = QStringLiteral("&Prestávka");
 inline const QString ResumeGame = QStringLiteral("&Pokračovať v hre");
 inline const QString PausedMark = QStringLiteral(" – prestávka");
+// "Zmeniť dĺžku hry…": the length of the running game.
+inline const QString GameLengthTitle = QStringLiteral("Kavernik: dĺžka hry");
+inline const QString GamePlayedSoFar = QStringLiteral("Hra zatiaľ trvá %1.");
+inline const QString GameLengthLabel = QStringLiteral("&Dĺžka hry:");
+inline const QString GameLengthHours = QStringLiteral("Dĺžka hry, hodiny");
+inline const QString GameLengthMinutes = QStringLiteral("Dĺžka hry, minúty");
+inline const QString ShortenEndsGame = QStringLiteral("Hra už trvá %1. Kratšia hra sa hneď skončí a žiadna skupina už do jaskyne nevstúpi.");
+inline const QString EndGameNow = QStringLiteral("Skončiť hru");
+inline const QString GameLengthNotKept = QStringLiteral("Súbor %1 sa nedá uložiť: nová dĺžka platí, no po novom spustení hry sa stratí.");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/organisermenu.h"
 
+#include "core/configuration.h"
+#include "core/filereplacement.h"
+#include "core/gamestate.h"
 #include "core/pause.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
+#include "organiser/gamelength.h"
 #include "organiser/gametime.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
 #include "prepare/preparewindow.h"
+#include "platform/messages.h"
 #include "shell/Unit1.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -29,6 +35,7 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
     connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
     connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
+    connect(entries.gameLength, &QAction::triggered, this, &OrganiserMenu::changeGameLength);
 }
 
 bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
@@ -49,8 +56,8 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
-    for (QAction *entry :
-         {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame, entries.pause})
+    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame,
+                           entries.pause, entries.gameLength})
         entry->setEnabled(shown);
     // A game returned to during its pause is still paused.
     entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
@@ -97,6 +104,25 @@ void OrganiserMenu::togglePause()
     else
         startPause();
     followOverview();
+    if (scoreboard)
+        scoreboard->refresh();
+}
+
+// The new length counts at once, for the logins, the clock and the scoreboard; limit.txt keeps it
+// for a return after a restart. A length below the time played ends the game, so it asks first.
+void OrganiserMenu::changeGameLength()
+{
+    const TDateTime played = gameTime();
+    GameLengthDialog dialog(timeLimit, played, game);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TDateTime chosen = dialog.limit();
+    if (chosen < played &&
+        !askQuestion(sentence::ShortenEndsGame.arg(TimeToStr(played)), sentence::EndGameNow, sentence::GoBack))
+        return;
+    timeLimit = chosen;
+    if (!replaceFile(QFile::encodeName(LimitFile).toStdString(), limitFileText(chosen)))
+        ShowMessage(sentence::GameLengthNotKept.arg(LimitFile));
     if (scoreboard)
         scoreboard->refresh();
 }

@@ -17,11 +17,11 @@ struct OrganiserEntries
     QAction *results;
     QAction *prepareGame;
     QAction *pause;
+    QAction *gameLength;
 };
 
 // The administrator's menu "Hra": code cards, the scoreboard, the results, the preparation of the
-// next game and the pause. The code words are
-// secret from the groups, so its entries work only while the administrator's overview is shown;
+// next game, the pause and the game's length. The code words are secret from the groups, so its entries work only while the administrator's overview is shown;
 // on every other screen they are disabled, shortcuts included.
 class OrganiserMenu : public QObject
 {
@@ -40,6 +40,7 @@ private:
     void saveResults();
     void openPreparation();
     void togglePause();
+    void changeGameLength();
 
     TForm1 *game;
     QWidget *overview;

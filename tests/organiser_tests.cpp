@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/chosenfilenames.h"
+#include "doubles/scriptedanswers.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
 #include "support/pdftext.h"
@@ -8,18 +9,23 @@
 #include "core/gamestate.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
+#include "organiser/gamelength.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
 #include "platform/timage.h"
 #include "platform/win1250.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -31,7 +37,7 @@
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1", "Priprava1"};
+const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1", "Priprava1", "Dlzka1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {
@@ -476,3 +482,88 @@ TEST_F(ScoreboardView, togglesFullScreenAndClosesWithoutTouchingTheGame)
 }
 
 } // namespace
+
+// The administrator's "Zmeniť dĺžku hry…" on the overview, answered as a person would.
+class GameLength : public OrganiserMenu
+{
+protected:
+    void SetUp() override
+    {
+        OrganiserMenu::SetUp();
+        startGame();
+        loginAdmin();
+    }
+
+    // Opens the dialog, sets the length, and presses OK when it is enabled, else Cancel; returns
+    // whether OK was enabled.
+    bool chooseLength(int hours, int minutes)
+    {
+        bool okEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<GameLengthDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QList<QSpinBox *> parts = dialog->findChildren<QSpinBox *>();
+            ASSERT_EQ(parts.size(), 2);
+            parts[0]->setValue(hours);
+            parts[1]->setValue(minutes);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        entry("Dlzka1")->trigger();
+        return okEnabled;
+    }
+
+    ScriptedAnswers answers;
+};
+
+TEST_F(GameLength, takesEffectAtOnceAndIsKeptInLimitTxt)
+{
+    // Twenty minutes in, the game of an hour is made one of an hour and a half: the scoreboard's
+    // time left follows at once, and limit.txt holds the new length for a restart.
+    clock.advance(EncodeTime(0, 20, 0));
+    Scoreboard *board = openScoreboard();
+    EXPECT_EQ(board->timeLeftText(), QStringLiteral("Zostáva 0:40:00"));
+    EXPECT_TRUE(chooseLength(1, 30));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:30:00"));
+    EXPECT_EQ(folder.read(QStringLiteral("limit.txt")), AnsiString("1:30:00\r\n"));
+    EXPECT_EQ(board->timeLeftText(), QStringLiteral("Zostáva 1:10:00"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(answers.questions.isEmpty());
+    loadTimeLimit();
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:30:00"));
+}
+
+TEST_F(GameLength, neverGoesBelowTheMinutesPlayedAndAsksBeforeEndingTheGame)
+{
+    // At 0:20:30 played, 0:19 cannot be chosen. 0:20 ends the game, so it asks first: "Späť"
+    // changes nothing; "Skončiť hru" ends it as the limit does, and no group enters any more.
+    clock.advance(EncodeTime(0, 20, 30));
+    EXPECT_FALSE(chooseLength(0, 19));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:00:00"));
+
+    EXPECT_TRUE(chooseLength(0, 20));
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_TRUE(answers.questions[0].contains(QStringLiteral("0:20:30")));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:00:00"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("limit.txt")));
+
+    answers.answer = true;
+    EXPECT_TRUE(chooseLength(0, 20));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("0:20:00"));
+    EXPECT_EQ(openScoreboard()->timePlayedText(), QStringLiteral("Čas hry: 0:20:00"));
+    click("Button5");
+    loginGroup(1);
+    EXPECT_EQ(messages.texts, QStringList {sentence::GameOver});
+}
+
+TEST_F(GameLength, thatCannotBeKeptStillCountsAndIsSaidOnce)
+{
+    // A limit.txt that cannot be written (here a folder of that name) is said in one message; the
+    // new length counts in the running game all the same.
+    QDir::current().mkdir(QStringLiteral("limit.txt"));
+    EXPECT_TRUE(chooseLength(2, 0));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("2:00:00"));
+    EXPECT_EQ(messages.texts, QStringList {sentence::GameLengthNotKept.arg(QStringLiteral("limit.txt"))});
+}
