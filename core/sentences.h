@@ -111,6 +111,25 @@ inline const QString GameLengthMinutes = QStringLiteral("Dĺžka hry, minúty");
 inline const QString ShortenEndsGame = QStringLiteral("Hra už trvá %1. Kratšia hra sa hneď skončí a žiadna skupina už do jaskyne nevstúpi.");
 inline const QString EndGameNow = QStringLiteral("Skončiť hru");
 inline const QString GameLengthNotKept = QStringLiteral("Súbor %1 sa nedá uložiť: nová dĺžka platí, no po novom spustení hry sa stratí.");
+// "Opraviť skupinu…": a referee's correction, and how the history keeps it.
+inline const QString CorrectionTitle = QStringLiteral("Kavernik: oprava skupiny");
+inline const QString CorrectionGroup = QStringLiteral("&Skupina:");
+inline const QString CorrectionLight = QStringLiteral("S&vetlo:");
+inline const QString CorrectionLightName = QStringLiteral("Svetlo skupiny");
+inline const QString CorrectionTreasure = QStringLiteral("&Poklad:");
+inline const QString CorrectionTreasureName = QStringLiteral("Poklad skupiny");
+inline const QString CorrectionColumn = QStringLiteral("S&tĺpec (1 vľavo):");
+inline const QString CorrectionColumnName = QStringLiteral("Stĺpec miestnosti");
+inline const QString CorrectionRow = QStringLiteral("&Riadok (1 hore):");
+inline const QString CorrectionRowName = QStringLiteral("Riadok miestnosti");
+inline const QString CorrectionRoomHeld = QStringLiteral("V tejto miestnosti stojí iná skupina.");
+inline const QString CorrectionReason = QStringLiteral("&Dôvod:");
+inline const QString CorrectionReasonName = QStringLiteral("Dôvod opravy");
+inline const QString CorrectionEvent = QStringLiteral("oprava");
+inline const QString CorrectionDetails = QStringLiteral("svetlo %1 → %2, poklad %3 → %4, miestnosť %5 → %6; dôvod: %7");
+inline const QString RoomNumbers = QStringLiteral("%1, %2");
+inline const QString HistoryHeading = QStringLiteral("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.");
+inline const QString HistoryNotWritten = QStringLiteral("Do súboru %1 sa nedá zapisovať, priebeh hry sa neuloží.");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 

@@ -2,17 +2,22 @@
 #include "organiser/organisermenu.h"
 
 #include "core/configuration.h"
+#include "core/correction.h"
 #include "core/filereplacement.h"
 #include "core/gamestate.h"
+#include "core/history.h"
 #include "core/pause.h"
+#include "core/savedgame.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
+#include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
 #include "organiser/gametime.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
 #include "prepare/preparewindow.h"
 #include "platform/messages.h"
+#include "platform/win1250.h"
 #include "shell/Unit1.h"
 
 #include <QAction>
@@ -21,6 +26,16 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+
+namespace {
+
+// A room as the correction dialog counts it, from 1 at the top left.
+QString roomText(const Group &group)
+{
+    return sentence::RoomNumbers.arg(group.column + 1).arg(group.row + 1);
+}
+
+} // namespace
 
 OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries)
     : QObject(game)
@@ -36,6 +51,7 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
     connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
     connect(entries.gameLength, &QAction::triggered, this, &OrganiserMenu::changeGameLength);
+    connect(entries.correction, &QAction::triggered, this, &OrganiserMenu::correctGroup);
 }
 
 bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
@@ -57,7 +73,7 @@ void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
     for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame,
-                           entries.pause, entries.gameLength})
+                           entries.pause, entries.gameLength, entries.correction})
         entry->setEnabled(shown);
     // A game returned to during its pause is still paused.
     entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
@@ -125,6 +141,33 @@ void OrganiserMenu::changeGameLength()
         ShowMessage(sentence::GameLengthNotKept.arg(LimitFile));
     if (scoreboard)
         scoreboard->refresh();
+}
+
+// Saved at once like a step, and kept in the game's history with its reason, for the questions
+// that follow; everything that shows the group shows it anew.
+void OrganiserMenu::correctGroup()
+{
+    CorrectionDialog dialog(game);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Correction wanted = dialog.correction();
+    const Group before = groups[wanted.group];
+    if (::correctGroup(groups, wanted) != CorrectionResult::applied)
+        return;
+    saveGame();
+    const Group &after = groups[wanted.group];
+    const QString details = sentence::CorrectionDetails.arg(before.light)
+                                .arg(after.light)
+                                .arg(before.treasure)
+                                .arg(after.treasure)
+                                .arg(roomText(before), roomText(after), dialog.reason());
+    if (!appendToHistory({currentMoment(), gameTime(), wanted.group, win1250::toUnicode(after.name),
+                          sentence::CorrectionEvent, details}))
+        ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile));
+    game->fillOverview();
+    game->drawCave();
+    game->drawTreasureChart();
+    emit game->gameChanged();
 }
 
 // The files of the game's folder for its next start; the game waits behind the window meanwhile, so

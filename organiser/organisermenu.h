@@ -18,10 +18,11 @@ struct OrganiserEntries
     QAction *prepareGame;
     QAction *pause;
     QAction *gameLength;
+    QAction *correction;
 };
 
 // The administrator's menu "Hra": code cards, the scoreboard, the results, the preparation of the
-// next game, the pause and the game's length. The code words are secret from the groups, so its entries work only while the administrator's overview is shown;
+// next game, the pause, the game's length and a referee's correction. The code words are secret from the groups, so its entries work only while the administrator's overview is shown;
 // on every other screen they are disabled, shortcuts included.
 class OrganiserMenu : public QObject
 {
@@ -41,6 +42,7 @@ private:
     void openPreparation();
     void togglePause();
     void changeGameLength();
+    void correctGroup();
 
     TForm1 *game;
     QWidget *overview;

@@ -7,8 +7,10 @@
 
 #include "core/configuration.h"
 #include "core/gamestate.h"
+#include "core/history.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
+#include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
@@ -17,9 +19,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -566,4 +570,92 @@ TEST_F(GameLength, thatCannotBeKeptStillCountsAndIsSaidOnce)
     EXPECT_TRUE(chooseLength(2, 0));
     EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("2:00:00"));
     EXPECT_EQ(messages.texts, QStringList {sentence::GameLengthNotKept.arg(QStringLiteral("limit.txt"))});
+}
+
+// The referee's "Opraviť skupinu…" on the overview, answered as a person would.
+class GroupCorrection : public OrganiserMenu
+{
+protected:
+    void SetUp() override
+    {
+        OrganiserMenu::SetUp();
+        startGame();
+        loginAdmin();
+    }
+
+    struct Answer
+    {
+        int group; // its place in the list of named groups
+        int light;
+        int treasure;
+        int column; // counted from 1, as the dialog shows it
+        int row;
+        QString reason;
+    };
+
+    // Opens the dialog, fills it in, and presses OK when it is enabled, else Cancel; returns
+    // whether OK was enabled.
+    bool correct(const Answer &answer)
+    {
+        bool okEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<CorrectionDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QComboBox *>()->setCurrentIndex(answer.group);
+            const QList<QSpinBox *> numbers = dialog->findChildren<QSpinBox *>();
+            ASSERT_EQ(numbers.size(), 4);
+            numbers[0]->setValue(answer.light);
+            numbers[1]->setValue(answer.treasure);
+            numbers[2]->setValue(answer.column);
+            numbers[3]->setValue(answer.row);
+            dialog->findChild<QLineEdit *>()->setText(answer.reason);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        entry("Oprava1")->trigger();
+        return okEnabled;
+    }
+};
+
+TEST_F(GroupCorrection, isSavedAtOnceShownEverywhereAndKeptWithItsReason)
+{
+    // Group 2 gets 5 light, 120 treasure and the room at column 3, row 4: data.txt, the overview
+    // and the history say so at once.
+    clock.advance(EncodeTime(0, 12, 0));
+    const Group before = groups[2];
+    ASSERT_TRUE(correct({1, 5, 120, 3, 4, QStringLiteral("stratená kartička")}));
+    EXPECT_EQ(groups[2].light, 5);
+    EXPECT_EQ(groups[2].treasure, 120);
+    EXPECT_EQ(groups[2].column, 2);
+    EXPECT_EQ(groups[2].row, 3);
+    const QList<QByteArray> saved = QByteArray(folder.read(QStringLiteral("data.txt"))).split('\n');
+    ASSERT_EQ(saved.size(), 443);
+    EXPECT_EQ(saved.mid(225 + 36, 6),
+              (QList<QByteArray> {QByteArray(before.name) + "\r", QByteArray::number(before.color) + "\r", "5\r",
+                                  "120\r", "2\r", "3\r"}));
+    EXPECT_EQ(text("Label51"), QStringLiteral("5"));
+    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_TRUE(history[1].endsWith(QStringLiteral("\t0:12:00\t2\t%1\toprava\tsvetlo 0 → 5, poklad 0 → 120, "
+                                                   "miestnosť %2, %3 → 3, 4; dôvod: stratená kartička\r")
+                                        .arg(win1250::toUnicode(before.name))
+                                        .arg(before.column + 1)
+                                        .arg(before.row + 1)
+                                        .toUtf8()))
+        << history[1].constData();
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(GroupCorrection, needsAReasonAndARoomNoOtherGroupHolds)
+{
+    // Without a reason, or in the room where group 1 stands, the correction cannot be confirmed,
+    // and nothing is changed, saved or kept.
+    const auto before = groups;
+    EXPECT_FALSE(correct({1, 5, 120, 3, 4, QStringLiteral("  ")}));
+    EXPECT_FALSE(correct({1, 5, 120, groups[1].column + 1, groups[1].row + 1, QStringLiteral("omyl")}));
+    EXPECT_EQ(groups, before);
+    EXPECT_FALSE(folder.exists(QStringLiteral("data.txt")));
+    EXPECT_FALSE(folder.exists(HistoryFile));
 }
