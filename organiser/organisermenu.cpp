@@ -136,6 +136,7 @@ void OrganiserMenu::changeGameLength()
     if (chosen < played &&
         !askQuestion(sentence::ShortenEndsGame.arg(TimeToStr(played)), sentence::EndGameNow, sentence::GoBack))
         return;
+    record(0, sentence::GameLengthEvent, sentence::Change.arg(TimeToStr(timeLimit), TimeToStr(chosen)));
     timeLimit = chosen;
     if (!replaceFile(QFile::encodeName(LimitFile).toStdString(), limitFileText(chosen)))
         ShowMessage(sentence::GameLengthNotKept.arg(LimitFile));
@@ -161,13 +162,21 @@ void OrganiserMenu::correctGroup()
                                 .arg(before.treasure)
                                 .arg(after.treasure)
                                 .arg(roomText(before), roomText(after), dialog.reason());
-    if (!appendToHistory({currentMoment(), gameTime(), wanted.group, win1250::toUnicode(after.name),
-                          sentence::CorrectionEvent, details}))
-        ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile));
+    record(wanted.group, sentence::CorrectionEvent, details);
     game->fillOverview();
     game->drawCave();
     game->drawTreasureChart();
     emit game->gameChanged();
+}
+
+// A history that cannot be written is said once; the game goes on without it.
+void OrganiserMenu::record(int group, const QString &kind, const QString &details)
+{
+    const QString name = group != 0 ? win1250::toUnicode(groups[group].name) : QString();
+    if (!appendToHistory({currentMoment(), gameTime(), group, name, kind, details}) && !historyFailureSaid) {
+        historyFailureSaid = true;
+        ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile));
+    }
 }
 
 // The files of the game's folder for its next start; the game waits behind the window meanwhile, so

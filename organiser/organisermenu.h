@@ -43,9 +43,11 @@ private:
     void togglePause();
     void changeGameLength();
     void correctGroup();
+    void record(int group, const QString &kind, const QString &details);
 
     TForm1 *game;
     QWidget *overview;
     OrganiserEntries entries;
     QPointer<Scoreboard> scoreboard;
+    bool historyFailureSaid = false;
 };

@@ -537,6 +537,9 @@ TEST_F(GameLength, takesEffectAtOnceAndIsKeptInLimitTxt)
     EXPECT_TRUE(answers.questions.isEmpty());
     loadTimeLimit();
     EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:30:00"));
+    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_TRUE(history[1].endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r")) << history[1].constData();
 }
 
 TEST_F(GameLength, neverGoesBelowTheMinutesPlayedAndAsksBeforeEndingTheGame)
