@@ -150,6 +150,7 @@ inline const QString SavePasswordSlips = QStringLiteral("Uložiť lístky s hesl
 inline const QString PasswordSlipsTitle = QStringLiteral("Kavernik: lístky s heslami");
 inline const QString AdminSlip = QStringLiteral("Administrátor (admin)");
 inline const QString GroupSlip = QStringLiteral("%1. skupina");
+inline const QString PasswordSlipHeading = QStringLiteral("Heslo");
 
 // The help window: the rules, the organiser's guide and the keys, in Slovak.
 inline const QString HelpTitle = QStringLiteral("Kavernik: pomocník");

@@ -61,26 +61,13 @@ QStringList words(const QString &text)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// The place of card `index` (from 0) in points, as pdftotext crops: an A4 page inside its 10 mm
-// margin holds two columns of five rows, filled row by row; a point is kept clear of every cut line.
-QRect cardArea(int index)
-{
-    const auto points = [](double millimetres) { return millimetres * 72 / 25.4; };
-    const double margin = points(10);
-    const double width = (points(210) - 2 * margin) / 2;
-    const double height = (points(297) - 2 * margin) / 5;
-    const int place = index % 10;
-    const QRectF card(margin + place % 2 * width, margin + place / 2 * height, width, height);
-    return card.toAlignedRect().adjusted(2, 2, -2, -2);
-}
-
 TEST(CodeCards, holdEveryWordWithItsNumberAndDiacriticsOnThreePages)
 {
     // Card n holds "Kód n" and the n-th word, every Slovak letter intact, and nothing else; ten a page.
     const QByteArray pdf = codeCardsPdf(SlovakWords);
     for (int code = 1; code <= CodeCount; ++code) {
         const QString page = QString::number((code - 1) / 10 + 1);
-        const QRect area = cardArea(code - 1);
+        const QRect area = cutPieceArea(code - 1);
         const QString card = pdfText(pdf, {QStringLiteral("-f"), page, QStringLiteral("-l"), page,
                                            QStringLiteral("-x"), QString::number(area.x()),
                                            QStringLiteral("-y"), QString::number(area.y()),
