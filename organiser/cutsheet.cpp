@@ -34,7 +34,7 @@ QByteArray cutSheetPdf(const QString &title, int count, const PieceDrawing &draw
     QPainter painter(&pages.writer());
     for (int index = 0; index < count; ++index) {
         if (index > 0 && index % PiecesPerPage == 0)
-            pages.newPage(QPageLayout::Portrait);
+            pages.newPage(QPageLayout::Portrait, PageMargin);
         const QRectF piece = piecePlace(pages.writer(), index % PiecesPerPage);
         painter.save();
         drawCutLines(painter, piece);

@@ -15,12 +15,13 @@ struct OrganiserEntries
     QAction *codeCards;
     QAction *scoreboard;
     QAction *results;
+    QAction *printedResults;
     QAction *prepareGame;
     QAction *pause;
 };
 
-// The administrator's menu "Hra": code cards, the scoreboard, the results, the preparation of the
-// next game and the pause. The code words are
+// The administrator's menu "Hra": code cards, the scoreboard, the results as a table and to print,
+// the preparation of the next game and the pause. The code words are
 // secret from the groups, so its entries work only while the administrator's overview is shown;
 // on every other screen they are disabled, shortcuts included.
 class OrganiserMenu : public QObject
@@ -38,6 +39,7 @@ private:
     void saveCodeCards();
     void openScoreboard();
     void saveResults();
+    void savePrintedResults();
     void openPreparation();
     void togglePause();
 

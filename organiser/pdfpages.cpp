@@ -27,9 +27,9 @@ PdfPages::PdfPages(const QString &title, QPageLayout::Orientation orientation, q
     pages.setPageLayout(a4(orientation, marginMillimetres));
 }
 
-void PdfPages::newPage(QPageLayout::Orientation orientation)
+void PdfPages::newPage(QPageLayout::Orientation orientation, qreal marginMillimetres)
 {
-    pages.setPageOrientation(orientation);
+    pages.setPageLayout(a4(orientation, marginMillimetres));
     pages.newPage();
 }
 

@@ -14,8 +14,8 @@ public:
     PdfPages(const QString &title, QPageLayout::Orientation orientation, qreal marginMillimetres);
 
     QPdfWriter &writer() { return pages; }
-    // Starts the next page, turned as asked; the margin stays.
-    void newPage(QPageLayout::Orientation orientation);
+    // Starts the next page, turned and with the margin as asked.
+    void newPage(QPageLayout::Orientation orientation, qreal marginMillimetres);
     // The whole document, once the painter on it has ended.
     QByteArray pdf() const { return bytes; }
 
