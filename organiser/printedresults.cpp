@@ -17,6 +17,7 @@ namespace {
 
 const QColor Ink(0x20, 0x20, 0x20);
 constexpr qreal EdgeWidth = 0.6; // millimetres of the pen around a coloured name, half of it outside
+constexpr qreal FrameLine = 0.6; // millimetres of the dark line around a colour
 
 // The ranking page, in millimetres and points.
 constexpr qreal RankingMargin = 20;
@@ -34,7 +35,6 @@ constexpr qreal TreasureWidth = 35;
 // The certificate, in millimetres and points.
 constexpr qreal CertificateMargin = 12;
 constexpr qreal BandWidth = 8;
-constexpr qreal BandEdge = 0.6;
 constexpr qreal CertificatePadding = 12;
 
 QString nameOf(const Group &group)
@@ -63,7 +63,7 @@ void drawEdgedText(QPainter &painter, const QPointF &baseline, const QString &te
 void drawSwatch(QPainter &painter, const QRectF &swatch, const QColor &color)
 {
     painter.fillRect(swatch, Ink);
-    const qreal edge = millimetres(BandEdge);
+    const qreal edge = millimetres(FrameLine);
     painter.fillRect(swatch.adjusted(edge, edge, -edge, -edge), color);
 }
 
@@ -125,7 +125,7 @@ void drawRankingPage(QPainter &painter, const QRectF &page, const Groups &groups
 // A band of the group's colour between two dark lines runs around the page; returns what it holds.
 QRectF drawBand(QPainter &painter, const QRectF &page, const QColor &color)
 {
-    const qreal edge = millimetres(BandEdge);
+    const qreal edge = millimetres(FrameLine);
     const qreal band = millimetres(BandWidth);
     drawSwatch(painter, page, color);
     const QRectF inner = page.adjusted(band, band, -band, -band);
