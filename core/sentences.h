@@ -98,6 +98,20 @@ inline const QString TimeLeft = QStringLiteral("Zostáva %1");
 inline const QString Paused = QStringLiteral("Prestávka");
 inline const QString GameEnded = QStringLiteral("Koniec hry");
 inline const QString RankingLine = QStringLiteral("%1. %2: %3 €");
+// The results to print: a ranking for the notice board, then a certificate for each group.
+inline const QString SavePrintedResults = QStringLiteral("Uložiť výsledky na tlač");
+inline const QString PrintedResultsTitle = QStringLiteral("Kavernik: výsledky");
+inline const QString RankingHeading = QStringLiteral("Výsledky hry Kavernik");
+inline const QString GameDate = QStringLiteral("Dátum: %1");
+inline const QString GameLength = QStringLiteral("Dĺžka hry: %1");
+inline const QString PlaceColumn = QStringLiteral("Poradie");
+inline const QString GroupColumn = QStringLiteral("Skupina");
+inline const QString TreasureColumn = QStringLiteral("Poklad");
+inline const QString PlaceNumber = QStringLiteral("%1.");
+inline const QString CertificateHeading = QStringLiteral("Diplom");
+inline const QString CertificateAwarded = QStringLiteral("získava skupina");
+inline const QString CertificatePlace = QStringLiteral("za %1. miesto v hre Kavernik");
+inline const QString CertificateTreasure = QStringLiteral("s pokladom %1");
 // The entry of the menu "Hra" that pauses the game, then resumes it; and the caption's mark meanwhile.
 inline const QString PauseGame = QStringLiteral("&Prestávka");
 inline const QString ResumeGame = QStringLiteral("&Pokračovať v hre");
@@ -181,6 +195,7 @@ inline const QString SavePasswordSlips = QStringLiteral("Uložiť lístky s hesl
 inline const QString PasswordSlipsTitle = QStringLiteral("Kavernik: lístky s heslami");
 inline const QString AdminSlip = QStringLiteral("Administrátor (admin)");
 inline const QString GroupSlip = QStringLiteral("%1. skupina");
+inline const QString PasswordSlipHeading = QStringLiteral("Heslo");
 
 // The help window: the rules, the organiser's guide and the keys, in Slovak.
 inline const QString HelpTitle = QStringLiteral("Kavernik: pomocník");

@@ -14,3 +14,4 @@ inline QString gameTimeText()
 {
     return TimeToStr(std::min(gameTime(), timeLimit));
 }
+

@@ -13,6 +13,7 @@
 #include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
 #include "organiser/gametime.h"
+#include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
 #include "prepare/preparewindow.h"
@@ -48,6 +49,7 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
+    connect(entries.printedResults, &QAction::triggered, this, &OrganiserMenu::savePrintedResults);
     connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
     connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
     connect(entries.gameLength, &QAction::triggered, this, &OrganiserMenu::changeGameLength);
@@ -72,8 +74,8 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
-    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame,
-                           entries.pause, entries.gameLength, entries.correction})
+    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.printedResults,
+                           entries.prepareGame, entries.pause, entries.gameLength, entries.correction})
         entry->setEnabled(shown);
     // A game returned to during its pause is still paused.
     entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
@@ -109,6 +111,13 @@ void OrganiserMenu::saveResults()
     saveThroughDialog({sentence::SaveResults, inWorkingFolder(QStringLiteral("vysledky.csv")),
                        sentence::ResultsFilter},
                       [] { return resultsCsv(groups, gameTimeText()); }, game);
+}
+
+void OrganiserMenu::savePrintedResults()
+{
+    saveThroughDialog({sentence::SavePrintedResults, inWorkingFolder(QStringLiteral("vysledky.pdf")),
+                       sentence::CodeCardsFilter},
+                      [] { return printedResultsPdf(groups, QDate::currentDate(), gameTimeText()); }, game);
 }
 
 // The game clock stands still from here until the administrator resumes; the caption and the

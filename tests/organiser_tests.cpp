@@ -12,6 +12,7 @@
 #include "organiser/codecards.h"
 #include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
+#include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
 #include "platform/timage.h"
@@ -41,7 +42,8 @@
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1", "Priprava1", "Dlzka1"};
+const char *const Entries[] = {"Karticky1", "Tabula1",   "Vysledky1", "VysledkyTlac1",
+                               "Priprava1", "Dlzka1", "Oprava1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {
@@ -71,26 +73,13 @@ QStringList words(const QString &text)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// The place of card `index` (from 0) in points, as pdftotext crops: an A4 page inside its 10 mm
-// margin holds two columns of five rows, filled row by row; a point is kept clear of every cut line.
-QRect cardArea(int index)
-{
-    const auto points = [](double millimetres) { return millimetres * 72 / 25.4; };
-    const double margin = points(10);
-    const double width = (points(210) - 2 * margin) / 2;
-    const double height = (points(297) - 2 * margin) / 5;
-    const int place = index % 10;
-    const QRectF card(margin + place % 2 * width, margin + place / 2 * height, width, height);
-    return card.toAlignedRect().adjusted(2, 2, -2, -2);
-}
-
 TEST(CodeCards, holdEveryWordWithItsNumberAndDiacriticsOnThreePages)
 {
     // Card n holds "Kód n" and the n-th word, every Slovak letter intact, and nothing else; ten a page.
     const QByteArray pdf = codeCardsPdf(SlovakWords);
     for (int code = 1; code <= CodeCount; ++code) {
         const QString page = QString::number((code - 1) / 10 + 1);
-        const QRect area = cardArea(code - 1);
+        const QRect area = cutPieceArea(code - 1);
         const QString card = pdfText(pdf, {QStringLiteral("-f"), page, QStringLiteral("-l"), page,
                                            QStringLiteral("-x"), QString::number(area.x()),
                                            QStringLiteral("-y"), QString::number(area.y()),
@@ -164,6 +153,131 @@ TEST(Results, keepNamesThatLookLikeFormulasAsText)
         const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00")).split('\n');
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[1], "1;" + c.cell + ";5;2;0;0:10:00\r");
+    }
+}
+
+// A game of five groups taking part, every Slovak letter among their names: two share the second
+// place, one is yellow and one white; a group without a name takes no part.
+Groups printedGame()
+{
+    const auto coloured = [](const char *name, int treasure, TColor color) {
+        Group made = group(name, treasure, 0, {});
+        made.color = color;
+        return made;
+    };
+    Groups played {};
+    played[1] = coloured("Orly", 12, clRed);
+    played[2] = coloured("Ďatle a sovy", 40, clBlue);
+    played[3] = coloured("Kôň Vraník", 12, clYellow);
+    played[4] = coloured("Žltá ľalia", 0, clWhite);
+    played[5] = coloured("", 99, clLime);
+    played[6] = coloured("ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ áäčďéíĺľňóôŕšťúýž", 5, clGreen);
+    return played;
+}
+
+const QDate PrintedDate(2025, 6, 14);
+
+// The lines of a page as pdftotext lays them out, blanks squeezed. pdftotext guesses blanks from the
+// gaps between letters and misses the one in "5 €", so lines are read without a blank before "€".
+QStringList pageLines(const QByteArray &pdf, int page)
+{
+    const QString number = QString::number(page);
+    QStringList lines;
+    for (const QString &line : pdfText(pdf, {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                             QStringLiteral("-l"), number})
+                                   .remove(u'\f')
+                                   .split(u'\n')) {
+        if (!line.simplified().isEmpty())
+            lines << line.simplified().replace(QStringLiteral(" €"), QStringLiteral("€"));
+    }
+    return lines;
+}
+
+TEST(PrintedResults, rankingPageListsTheGroupsWithSharedPlacesTheDateAndTheLength)
+{
+    // The notice board's page: heading, date, length, then one line a group taking part, most
+    // treasure first, equal treasure sharing a place and keeping the groups' order.
+    const QByteArray pdf = printedResultsPdf(printedGame(), PrintedDate, QStringLiteral("1:00:00"));
+    const QStringList expected = {
+        QStringLiteral("Výsledky hry Kavernik"),
+        QStringLiteral("Dátum: 14. júna 2025"),
+        QStringLiteral("Dĺžka hry: 1:00:00"),
+        QStringLiteral("Poradie Skupina Poklad"),
+        QStringLiteral("1. Ďatle a sovy 40€"),
+        QStringLiteral("2. Orly 12€"),
+        QStringLiteral("2. Kôň Vraník 12€"),
+        QStringLiteral("4. ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ áäčďéíĺľňóôŕšťúýž 5€"),
+        QStringLiteral("5. Žltá ľalia 0€"),
+    };
+    EXPECT_EQ(pageLines(pdf, 1).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST(PrintedResults, certificatesFollowOneAGroupInTheRankingsOrderOnLandscapePages)
+{
+    // After the ranking, each group taking part gets a landscape page with its name, place,
+    // treasure and the date; six pages in all, the first one upright.
+    const QByteArray pdf = printedResultsPdf(printedGame(), PrintedDate, QStringLiteral("1:00:00"));
+    const char *const expected[] = {
+        "Diplom získava skupina Ďatle a sovy za 1. miesto v hre Kavernik s pokladom 40€ 14. júna 2025",
+        "Diplom získava skupina Orly za 2. miesto v hre Kavernik s pokladom 12€ 14. júna 2025",
+        "Diplom získava skupina Kôň Vraník za 2. miesto v hre Kavernik s pokladom 12€ 14. júna 2025",
+        "Diplom získava skupina ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ áäčďéíĺľňóôŕšťúýž za 4. miesto v hre Kavernik s pokladom 5€ "
+        "14. júna 2025",
+        "Diplom získava skupina Žltá ľalia za 5. miesto v hre Kavernik s pokladom 0€ 14. júna 2025",
+    };
+    for (int certificate = 0; certificate < int(std::size(expected)); ++certificate)
+        EXPECT_EQ(pageLines(pdf, certificate + 2).join(u' ').toStdString(), expected[certificate]) << certificate;
+
+    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+    QStringList sizes;
+    for (const QRegularExpressionMatch &page :
+         QRegularExpression(QStringLiteral("<page width=\"(\\d+)\\.\\d+\" height=\"(\\d+)\\.\\d+\""))
+             .globalMatch(boxes))
+        sizes << page.captured(1) + u'x' + page.captured(2);
+    EXPECT_EQ(sizes, QStringList({QStringLiteral("595x842"), QStringLiteral("842x595"), QStringLiteral("842x595"),
+                                  QStringLiteral("842x595"), QStringLiteral("842x595"), QStringLiteral("842x595")}));
+}
+
+TEST(PrintedResults, lightColouredNamesHaveADarkEdge)
+{
+    // A yellow or white name is drawn in its colour with a dark edge around its letters, so it stays
+    // readable on white paper, on the ranking page and on its certificate; a name in plain yellow
+    // or white would have no dark pixel.
+    const QByteArray pdf = printedResultsPdf(printedGame(), PrintedDate, QStringLiteral("1:00:00"));
+    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+    const QStringList pages = boxes.split(QStringLiteral("</page>"));
+    const struct
+    {
+        int page;
+        const char *word;
+        QRgb colour;
+    } cases[] = {{1, "Vraník", toRgb(clYellow)}, {1, "ľalia", toRgb(clWhite)}, {4, "Vraník", toRgb(clYellow)},
+                 {6, "ľalia", toRgb(clWhite)}};
+    constexpr int Scale = 4; // pixels to a point
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">")
+                               + QString::fromUtf8(c.word) + QStringLiteral("</word>"))
+                .match(pages[c.page - 1]);
+        ASSERT_TRUE(box.hasMatch());
+        const QRect area = QRectF(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()) * Scale,
+                                  QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()) * Scale)
+                               .toRect();
+        const QImage page = pdfPage(pdf, c.page, 72 * Scale);
+        int dark = 0;
+        int own = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                dark += qGray(pixel) < 96;
+                own += pixel == c.colour;
+            }
+        }
+        const int all = area.width() * area.height();
+        EXPECT_GT(dark, all / 20) << "a dark edge";
+        if (c.colour != toRgb(clWhite))
+            EXPECT_GT(own, all / 20) << "the group's colour";
     }
 }
 
@@ -276,8 +390,10 @@ TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
     } cases[] = {
         {"Karticky1", QString(), sentence::SaveCancelled},
         {"Vysledky1", QString(), sentence::SaveCancelled},
+        {"VysledkyTlac1", QString(), sentence::SaveCancelled},
         {"Karticky1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
         {"Vysledky1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
+        {"VysledkyTlac1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
     };
     const auto before = groups;
     const AnsiString savedBefore = folder.read(QStringLiteral("data.txt"));
@@ -296,7 +412,7 @@ TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
 
 TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
 {
-    // Both dialogs propose a file in the game's folder, also when the folder's name is not valid UTF-8,
+    // The dialogs propose a file in the game's folder, also when the folder's name is not valid UTF-8,
     // which no Qt path spells; a file saved where they propose lands in that folder.
     startGame();
     loginAdmin();
@@ -305,8 +421,8 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
     ASSERT_EQ(::chdir(oddFolder.constData()), 0);
     struct stat gameFolder {};
     ASSERT_EQ(::stat(".", &gameFolder), 0);
-    const std::pair<const char *, const char *> entries[] = {{"Karticky1", "karticky-s-kodmi.pdf"},
-                                                             {"Vysledky1", "vysledky.csv"}};
+    const std::pair<const char *, const char *> entries[] = {
+        {"Karticky1", "karticky-s-kodmi.pdf"}, {"Vysledky1", "vysledky.csv"}, {"VysledkyTlac1", "vysledky.pdf"}};
     for (const auto &[name, file] : entries) {
         SCOPED_TRACE(name);
         fileNames.asked.clear();
@@ -329,7 +445,7 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
     ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
     // The temporary folder's own clean-up cannot name a folder that is not UTF-8.
     ::rmdir(oddFolder.constData());
-    EXPECT_EQ(messages.texts, QStringList(2, sentence::SaveCancelled));
+    EXPECT_EQ(messages.texts, QStringList(std::size(entries), sentence::SaveCancelled));
 }
 
 TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)
@@ -343,6 +459,35 @@ TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(OrganiserMenu, printedResultsHaveTodaysDateAndTheLengthUpToTheLimit)
+{
+    // "Výsledky na tlač (PDF)…" writes the ranking of the game's named groups and a certificate for
+    // each, with today's date and the game's length, which stops at the limit of an hour.
+    startGame();
+    loginAdmin();
+    ASSERT_EQ(timeLimit, OneHour);
+    const struct
+    {
+        TDateTime later;
+        const char *length;
+    } cases[] = {{EncodeTime(0, 12, 34), "Dĺžka hry: 0:12:34"}, {EncodeTime(0, 52, 0), "Dĺžka hry: 1:00:00"}};
+    for (const auto &c : cases) {
+        clock.advance(c.later);
+        const QString path = folder.path() + QStringLiteral("/vysledky.pdf");
+        fileNames.answers << path;
+        entry("VysledkyTlac1")->trigger();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QString text = pdfText(saved.readAll());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.length))) << text.toStdString();
+        EXPECT_TRUE(text.contains(sentence::GameDate.arg(slovakDate(QDate::currentDate()))));
+        EXPECT_TRUE(text.contains(win1250::toUnicode(groups[4].name)));
+        EXPECT_EQ(text.count(u'\f'), 1 + 4) << "the ranking and the four named groups' certificates";
+    }
+    EXPECT_EQ(fileNames.asked[0].caption, sentence::SavePrintedResults);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "core/configuration.h"
 #include "core/gamestate.h"
 #include "core/sentences.h"
+#include "organiser/codecards.h"
 #include "platform/win1250.h"
 #include "prepare/caveeditor.h"
 #include "prepare/configurationfiles.h"
@@ -396,19 +397,59 @@ TEST(PreparedGameReading, takesTheFilesInEitherEncodingTheStartUpReads)
     resetGameState();
 }
 
-TEST(PasswordSlips, holdEveryGroupsNumberAndPasswordAndTheAdministrators)
+// The words of a cut sheet's piece, as pdftotext reads them.
+QStringList pieceWords(const QByteArray &pdf, int index)
 {
-    // The slips PDF holds "n. skupina" with each group's password and the administrator's slip.
+    const QString page = QString::number(index / 10 + 1);
+    const QRect area = cutPieceArea(index);
+    const QString text = pdfText(pdf, {QStringLiteral("-f"), page, QStringLiteral("-l"), page, QStringLiteral("-x"),
+                                       QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
+                                       QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
+                                       QString::number(area.height())});
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+TEST(PasswordSlips, sayHesloWhoseItIsAndThePasswordOnEachSlip)
+{
+    // Slip n holds "Heslo", "n. skupina", the group's name when one is given, and its password, and
+    // nothing else, every Slovak letter intact; the administrator's slip comes last.
     const QStringList passwords = slovakGame().passwords;
-    const QString text = pdfText(passwordSlipsPdf(passwords));
-    const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (int group = 1; group <= GroupCount; ++group) {
-        EXPECT_TRUE(text.contains(sentence::GroupSlip.arg(group))) << group;
-        EXPECT_TRUE(tokens.contains(passwords[group])) << passwords[group].toStdString();
-    }
-    EXPECT_TRUE(text.contains(sentence::AdminSlip));
-    EXPECT_TRUE(tokens.contains(passwords[0]));
-    EXPECT_EQ(text.count(u'\f'), 1) << "seven slips on one page";
+    const QStringList names = {QStringLiteral("Ďatle"), QString(), QStringLiteral("Kôň Vraník"), QStringLiteral("Žltá")};
+    const QByteArray pdf = passwordSlipsPdf(passwords, names);
+    const char *const expected[] = {
+        "Heslo 1. skupina Ďatle kôň", "Heslo 2. skupina ÚĽ",   "Heslo 3. skupina Kôň Vraník mäso",
+        "Heslo 4. skupina Žltá výr7", "Heslo 5. skupina píšťala", "Heslo 6. skupina Ťava",
+        "Heslo Administrátor (admin) Šéf",
+    };
+    for (int slip = 0; slip < int(std::size(expected)); ++slip)
+        EXPECT_EQ(pieceWords(pdf, slip).join(u' ').toStdString(), expected[slip]) << slip;
+    EXPECT_EQ(pieceWords(pdf, 7), QStringList()) << "nothing after the administrator's slip";
+    EXPECT_EQ(pdfText(pdf).count(u'\f'), 1) << "seven slips on one page";
+}
+
+TEST(PasswordSlips, cannotBeTakenForCodeCards)
+{
+    // A code card shows the cave entrance and its top is white paper around "Kód 1"; a slip shows no
+    // picture, and a black band fills its top.
+    const QByteArray slips = passwordSlipsPdf(slovakGame().passwords);
+    const QByteArray cards = codeCardsPdf(slovakGame().codes);
+    EXPECT_GT(pdfPictureCount(cards), 0);
+    EXPECT_EQ(pdfPictureCount(slips), 0);
+
+    // Across the top of the first piece, 5 to 12 mm below its cut line and 10 to 80 mm from its left.
+    constexpr int DotsPerInch = 50;
+    const auto dots = [](double millimetres) { return int(millimetres * DotsPerInch / 25.4); };
+    const QRect top(dots(10 + 10), dots(10 + 5), dots(70), dots(7));
+    const auto darkShare = [&](const QImage &page) {
+        int dark = 0;
+        for (int y = top.top(); y <= top.bottom(); ++y) {
+            for (int x = top.left(); x <= top.right(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        }
+        return double(dark) / (top.width() * top.height());
+    };
+    EXPECT_GT(darkShare(pdfPage(slips, 1, DotsPerInch)), 0.6);
+    EXPECT_LT(darkShare(pdfPage(cards, 1, DotsPerInch)), 0.3);
 }
 
 // The window on an empty working folder, its messages recorded.
