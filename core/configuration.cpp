@@ -25,7 +25,7 @@ std::optional<TextReader> openConfigurationFile(const QString &name)
 void loadTimeLimit()
 {
     timeLimit = OneHour;
-    auto file = openConfigurationFile(QStringLiteral("limit.txt"));
+    auto file = openConfigurationFile(LimitFile);
     if (!file)
         return;
     const std::optional<AnsiString> line = file->readLine();
@@ -34,6 +34,11 @@ void loadTimeLimit()
         return;
     }
     timeLimit = timeOnLine(*line);
+}
+
+AnsiString limitFileText(TDateTime limit)
+{
+    return TimeToStr(limit).toLatin1() + "\r\n";
 }
 
 void setDefaultPasswords()

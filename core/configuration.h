@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ansistring.h"
+#include "platform/timeofday.h"
+
+#include <QString>
+
 class QDir;
 
 // The four optional configuration files of the working directory, read once at start-up. Each
@@ -21,6 +26,11 @@ void loadConfiguration();
 
 // Whether the folder holds any of the four files, prepared or not.
 bool holdsConfiguration(const QDir &folder);
+
+inline const QString LimitFile = QStringLiteral("limit.txt");
+
+// limit.txt's bytes for a game of the given length, as loadTimeLimit() reads them back.
+AnsiString limitFileText(TDateTime limit);
 
 // Words of kody.txt and hesla.txt have at most this many characters.
 constexpr int MaxWordLength = 39;

@@ -3,9 +3,6 @@
 
 #include "core/saturating.h"
 
-namespace {
-
-// Every other group counts, named or not: one that never played still stands in its start room.
 bool heldByOther(const Groups &groups, int current, int column, int row)
 {
     for (int g = 1; g <= GroupCount; ++g) {
@@ -14,8 +11,6 @@ bool heldByOther(const Groups &groups, int current, int column, int row)
     }
     return false;
 }
-
-} // namespace
 
 StepResult step(Groups &groups, int current, CaveField &cave, Direction direction)
 {

@@ -15,6 +15,10 @@ inline constexpr Direction Right {+1, 0};
 inline constexpr Direction Up {0, -1};
 inline constexpr Direction Down {0, +1};
 
+// Whether a group other than `current` stands in the room; every group counts, named or not: one
+// that never played still stands in its start room.
+bool heldByOther(const Groups &groups, int current, int column, int row);
+
 enum class StepResult { moved, edge, noLight, roomHeld };
 
 // One step of group `current`: the edge blocks before the light, the light before another group

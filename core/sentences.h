@@ -91,17 +91,61 @@ inline const QString CodeCardsTitle = QStringLiteral("Kavernik: kartičky s kód
 inline const QString CodeCardNumber = QStringLiteral("Kód %1");
 inline const QString SaveResults = QStringLiteral("Uložiť výsledky");
 inline const QString ResultsFilter = QStringLiteral("Tabuľka CSV (*.csv)");
-inline const QString ResultsHeading = QStringLiteral("Skupina;Poklad;Svetlo;Získané kódy;Čas hry");
+inline const QString ResultsHeading = QStringLiteral("Poradie;Skupina;Poklad;Svetlo;Získané kódy;Čas hry");
 inline const QString ScoreboardTitle = QStringLiteral("Kavernik: tabuľa");
 inline const QString GameTime = QStringLiteral("Čas hry: %1");
 inline const QString TimeLeft = QStringLiteral("Zostáva %1");
 inline const QString Paused = QStringLiteral("Prestávka");
 inline const QString GameEnded = QStringLiteral("Koniec hry");
 inline const QString RankingLine = QStringLiteral("%1. %2: %3 €");
+// The results to print: a ranking for the notice board, then a certificate for each group.
+inline const QString SavePrintedResults = QStringLiteral("Uložiť výsledky na tlač");
+inline const QString PrintedResultsTitle = QStringLiteral("Kavernik: výsledky");
+inline const QString RankingHeading = QStringLiteral("Výsledky hry Kavernik");
+inline const QString GameDate = QStringLiteral("Dátum: %1");
+inline const QString GameLength = QStringLiteral("Dĺžka hry: %1");
+inline const QString PlaceColumn = QStringLiteral("Poradie");
+inline const QString GroupColumn = QStringLiteral("Skupina");
+inline const QString TreasureColumn = QStringLiteral("Poklad");
+inline const QString PlaceNumber = QStringLiteral("%1.");
+inline const QString CertificateHeading = QStringLiteral("Diplom");
+inline const QString CertificateAwarded = QStringLiteral("získava skupina");
+inline const QString CertificatePlace = QStringLiteral("za %1. miesto v hre Kavernik");
+inline const QString CertificateTreasure = QStringLiteral("s pokladom %1");
 // The entry of the menu "Hra" that pauses the game, then resumes it; and the caption's mark meanwhile.
 inline const QString PauseGame = QStringLiteral("&Prestávka");
 inline const QString ResumeGame = QStringLiteral("&Pokračovať v hre");
 inline const QString PausedMark = QStringLiteral(" – prestávka");
+// "Zmeniť dĺžku hry…": the length of the running game.
+inline const QString GameLengthTitle = QStringLiteral("Kavernik: dĺžka hry");
+inline const QString GamePlayedSoFar = QStringLiteral("Hra zatiaľ trvá %1.");
+inline const QString GameLengthLabel = QStringLiteral("&Dĺžka hry:");
+inline const QString GameLengthHours = QStringLiteral("Dĺžka hry, hodiny");
+inline const QString GameLengthMinutes = QStringLiteral("Dĺžka hry, minúty");
+inline const QString ShortenEndsGame = QStringLiteral("Hra už trvá %1. Kratšia hra sa hneď skončí a žiadna skupina už do jaskyne nevstúpi.");
+inline const QString EndGameNow = QStringLiteral("Skončiť hru");
+inline const QString GameLengthNotKept = QStringLiteral("Súbor %1 sa nedá uložiť: nová dĺžka platí, no po novom spustení hry sa stratí.");
+// "Opraviť skupinu…": a referee's correction, and how the history keeps it.
+inline const QString CorrectionTitle = QStringLiteral("Kavernik: oprava skupiny");
+inline const QString CorrectionGroup = QStringLiteral("&Skupina:");
+inline const QString CorrectionLight = QStringLiteral("S&vetlo:");
+inline const QString CorrectionLightName = QStringLiteral("Svetlo skupiny");
+inline const QString CorrectionTreasure = QStringLiteral("&Poklad:");
+inline const QString CorrectionTreasureName = QStringLiteral("Poklad skupiny");
+inline const QString CorrectionColumn = QStringLiteral("S&tĺpec (1 vľavo):");
+inline const QString CorrectionColumnName = QStringLiteral("Stĺpec miestnosti");
+inline const QString CorrectionRow = QStringLiteral("&Riadok (1 hore):");
+inline const QString CorrectionRowName = QStringLiteral("Riadok miestnosti");
+inline const QString CorrectionRoomHeld = QStringLiteral("V tejto miestnosti stojí iná skupina.");
+inline const QString CorrectionReason = QStringLiteral("&Dôvod:");
+inline const QString CorrectionReasonName = QStringLiteral("Dôvod opravy");
+inline const QString CorrectionEvent = QStringLiteral("oprava");
+inline const QString CorrectionDetails = QStringLiteral("svetlo %1 → %2, poklad %3 → %4, miestnosť %5 → %6; dôvod: %7");
+inline const QString GameLengthEvent = QStringLiteral("dĺžka hry");
+inline const QString Change = QStringLiteral("%1 → %2");
+inline const QString RoomNumbers = QStringLiteral("%1, %2");
+inline const QString HistoryHeading = QStringLiteral("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.");
+inline const QString HistoryNotWritten = QStringLiteral("Do súboru %1 sa nedá zapisovať, priebeh hry sa neuloží.");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 
@@ -130,6 +174,7 @@ inline const QString AdminPasswordLabel = QStringLiteral("admin");
 inline const QString GroupPasswordLabel = QStringLiteral("%1. skupina");
 inline const QString PasswordFieldName = QStringLiteral("Heslo: %1");
 inline const QString AccentMark = QStringLiteral("á");
+inline const QString PasswordHoldsCode = QStringLiteral("obsahuje kód %1");
 inline const QString AccentNote = QStringLiteral("Slovo s dĺžňom alebo mäkčeňom sa na klávesnici bez slovenských písmen píše ťažko.");
 inline const QString WordEmpty = QStringLiteral("prázdne");
 inline const QString WordWithBlank = QStringLiteral("medzera");
@@ -161,8 +206,13 @@ inline const QString SavePasswordSlips = QStringLiteral("Uložiť lístky s hesl
 inline const QString PasswordSlipsTitle = QStringLiteral("Kavernik: lístky s heslami");
 inline const QString AdminSlip = QStringLiteral("Administrátor (admin)");
 inline const QString GroupSlip = QStringLiteral("%1. skupina");
+inline const QString PasswordSlipHeading = QStringLiteral("Heslo");
 
 // The help window: the rules, the organiser's guide and the keys, in Slovak.
 inline const QString HelpTitle = QStringLiteral("Kavernik: pomocník");
+
+// Qt's colour dialog, where Qt's own Slovak translation has no text.
+inline const QString PickScreenColor = QStringLiteral("&Vybrať farbu z obrazovky");
+inline const QString PickScreenColorCursor = QStringLiteral("Kurzor na %1, %2\nVýber zrušíte klávesom Esc");
 
 } // namespace sentence

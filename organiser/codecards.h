@@ -2,18 +2,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QStringList>
-
-// One card to cut out: a small heading at its top and its text in large letters.
-struct Card
-{
-    QString heading;
-    QString text;
-};
-
-// Cards to cut out, ten to an A4 page, each with a small cave entrance from the game's pictures.
-QByteArray cardsPdf(const QString &title, const QList<Card> &cards);
 
 // The code words as cards to cut out, ten to an A4 page: each card its number ("Kód 7"), its word
 // in large letters and a small cave entrance from the game's pictures. words[0] is code 1.

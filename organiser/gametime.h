@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/gamestate.h"
 #include "core/pause.h"
 
 #include <QString>
 
-// The game's time so far, as the window's caption shows it.
+#include <algorithm>
+
+// The game's time so far, as the window's caption shows it; once the limit is reached the game has
+// ended, and its time stays at the limit, as the scoreboard shows it.
 inline QString gameTimeText()
 {
-    return TimeToStr(gameTime());
+    return TimeToStr(std::min(gameTime(), timeLimit));
 }
+

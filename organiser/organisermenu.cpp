@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/organisermenu.h"
 
+#include "core/configuration.h"
+#include "core/correction.h"
+#include "core/fileset.h"
+#include "core/gamestate.h"
+#include "core/history.h"
 #include "core/pause.h"
+#include "core/savedgame.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
+#include "organiser/correctiondialog.h"
+#include "organiser/gamelength.h"
 #include "organiser/gametime.h"
+#include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
 #include "prepare/preparewindow.h"
+#include "platform/messages.h"
+#include "platform/win1250.h"
 #include "shell/Unit1.h"
 
 #include <QAction>
@@ -15,6 +26,16 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+
+namespace {
+
+// A room as the correction dialog counts it, from 1 at the top left.
+QString roomText(const Group &group)
+{
+    return sentence::RoomNumbers.arg(group.column + 1).arg(group.row + 1);
+}
+
+} // namespace
 
 OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries)
     : QObject(game)
@@ -27,8 +48,11 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEnt
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
+    connect(entries.printedResults, &QAction::triggered, this, &OrganiserMenu::savePrintedResults);
     connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
     connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
+    connect(entries.gameLength, &QAction::triggered, this, &OrganiserMenu::changeGameLength);
+    connect(entries.correction, &QAction::triggered, this, &OrganiserMenu::correctGroup);
 }
 
 bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
@@ -49,8 +73,8 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 void OrganiserMenu::followOverview()
 {
     const bool shown = !overview->isHidden() && overview->isEnabled();
-    for (QAction *entry :
-         {entries.codeCards, entries.scoreboard, entries.results, entries.prepareGame, entries.pause})
+    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.printedResults,
+                           entries.prepareGame, entries.pause, entries.gameLength, entries.correction})
         entry->setEnabled(shown);
     // A game returned to during its pause is still paused.
     entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
@@ -88,6 +112,13 @@ void OrganiserMenu::saveResults()
                       [] { return resultsCsv(groups, gameTimeText()); }, game);
 }
 
+void OrganiserMenu::savePrintedResults()
+{
+    saveThroughDialog({sentence::SavePrintedResults, inWorkingFolder(QStringLiteral("vysledky.pdf")),
+                       sentence::CodeCardsFilter},
+                      [] { return printedResultsPdf(groups, QDate::currentDate(), gameTimeText()); }, game);
+}
+
 // The game clock stands still from here until the administrator resumes; the caption and the
 // scoreboard show it at the clock's next tick.
 void OrganiserMenu::togglePause()
@@ -99,6 +130,61 @@ void OrganiserMenu::togglePause()
     followOverview();
     if (scoreboard)
         scoreboard->refresh();
+}
+
+// The new length counts at once, for the logins, the clock and the scoreboard; limit.txt keeps it
+// for a return after a restart. A length below the time played ends the game, so it asks first.
+void OrganiserMenu::changeGameLength()
+{
+    const TDateTime played = gameTime();
+    GameLengthDialog dialog(timeLimit, played, game);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TDateTime chosen = dialog.limit();
+    if (chosen < played &&
+        !askQuestion(sentence::ShortenEndsGame.arg(TimeToStr(played)), sentence::EndGameNow, sentence::GoBack))
+        return;
+    record(0, sentence::GameLengthEvent, sentence::Change.arg(TimeToStr(timeLimit), TimeToStr(chosen)));
+    timeLimit = chosen;
+    if (!replaceFileSet(".", {{LimitFile, limitFileText(chosen)}}).isEmpty())
+        ShowMessage(sentence::GameLengthNotKept.arg(LimitFile));
+    if (scoreboard)
+        scoreboard->refresh();
+}
+
+// Saved at once like a step, and kept in the game's history with its reason, for the questions
+// that follow; everything that shows the group shows it anew.
+void OrganiserMenu::correctGroup()
+{
+    CorrectionDialog dialog(game);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Correction wanted = dialog.correction();
+    const Group before = groups[wanted.group];
+    if (::correctGroup(groups, wanted) != CorrectionResult::applied)
+        return;
+    saveGame();
+    const Group &after = groups[wanted.group];
+    const QString details = sentence::CorrectionDetails.arg(before.light)
+                                .arg(after.light)
+                                .arg(before.treasure)
+                                .arg(after.treasure)
+                                .arg(roomText(before), roomText(after), dialog.reason());
+    record(wanted.group, sentence::CorrectionEvent, details);
+    game->fillOverview();
+    game->drawCave();
+    game->drawTreasureChart();
+    emit game->gameChanged();
+}
+
+// A history that cannot be written is said once; the game goes on without it.
+void OrganiserMenu::record(int group, const QString &kind, const QString &details)
+{
+    const QString name = group != 0 ? win1250::toUnicode(groups[group].name) : QString();
+    if (!appendToHistory({currentMoment(), gameTime(), group, name, kind, details}) && !historyFailureSaid) {
+        historyFailureSaid = true;
+        ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile));
+    }
 }
 
 // The files of the game's folder for its next start; the game waits behind the window meanwhile, so

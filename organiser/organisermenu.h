@@ -15,13 +15,17 @@ struct OrganiserEntries
     QAction *codeCards;
     QAction *scoreboard;
     QAction *results;
+    QAction *printedResults;
     QAction *prepareGame;
     QAction *pause;
+    QAction *gameLength;
+    QAction *correction;
 };
 
-// The administrator's menu "Hra": code cards, the scoreboard, the results, the preparation of the
-// next game and the pause. The code words are
-// secret from the groups, so its entries work only while the administrator's overview is shown;
+// The administrator's menu "Hra": code cards, the scoreboard, the results as a table and to print,
+// the preparation of the next game, the pause, the game's length and a referee's correction. The
+// code words are secret from the groups, so its entries work only while the administrator's
+// overview is shown;
 // on every other screen they are disabled, shortcuts included.
 class OrganiserMenu : public QObject
 {
@@ -38,11 +42,16 @@ private:
     void saveCodeCards();
     void openScoreboard();
     void saveResults();
+    void savePrintedResults();
     void openPreparation();
     void togglePause();
+    void changeGameLength();
+    void correctGroup();
+    void record(int group, const QString &kind, const QString &details);
 
     TForm1 *game;
     QWidget *overview;
     OrganiserEntries entries;
     QPointer<Scoreboard> scoreboard;
+    bool historyFailureSaid = false;
 };

@@ -32,10 +32,12 @@ QString field(const QString &text)
     return u'"' + quoted + u'"';
 }
 
-QString resultLine(const Group &group, const QString &gameTime)
+QString resultLine(const Groups &groups, int group, const QString &gameTime)
 {
-    return QStringList {field(asText(win1250::toUnicode(group.name))), QString::number(group.treasure),
-                        QString::number(group.light), QString::number(redeemedCodes(group)), gameTime}
+    const Group &taking = groups[group];
+    return QStringList {QString::number(placeOf(groups, group)), field(asText(win1250::toUnicode(taking.name))),
+                        QString::number(taking.treasure),
+                        QString::number(taking.light), QString::number(redeemedCodes(taking)), gameTime}
         .join(u';');
 }
 
@@ -46,10 +48,10 @@ int redeemedCodes(const Group &group)
     return int(std::count_if(group.codeUsed.begin() + 1, group.codeUsed.end(), [](int used) { return used < 0; }));
 }
 
-QByteArray resultsCsv(const std::array<Group, GroupCount + 1> &groups, const QString &gameTime)
+QByteArray resultsCsv(const Groups &groups, const QString &gameTime)
 {
     QString text = sentence::ResultsHeading + LineEnd;
     for (int group : rankedByTreasure(groups))
-        text += resultLine(groups[group], gameTime) + LineEnd;
+        text += resultLine(groups, group, gameTime) + LineEnd;
     return ByteOrderMark + text.toUtf8();
 }

@@ -11,6 +11,6 @@ int redeemedCodes(const Group &group);
 
 // The results as a spreadsheet on a Slovak desktop opens them directly: UTF-8 with a byte-order
 // mark, ";" between fields, CR LF line ends. A heading, then one line per group taking part, most
-// treasure first (equal treasure in the groups' order): name, treasure, light, codes redeemed and
-// the game time at which they were saved.
-QByteArray resultsCsv(const std::array<Group, GroupCount + 1> &groups, const QString &gameTime);
+// treasure first (equal treasure in the groups' order): the place, shared by equal treasure as on
+// the scoreboard, the name, treasure, light, codes redeemed and the game time they were saved at.
+QByteArray resultsCsv(const Groups &groups, const QString &gameTime);

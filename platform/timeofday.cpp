@@ -50,6 +50,11 @@ TDateTime Time()
     return currentClock().timeOfDay();
 }
 
+QDateTime currentMoment()
+{
+    return {QDate::currentDate(), QTime(0, 0).addMSecs(qint64(std::llround(Time() * MsecsPerDay)))};
+}
+
 DecodedTime DecodeTime(TDateTime value)
 {
     const double rounded = std::round(std::fmod(std::fabs(value), 1.0) * MsecsPerDay);

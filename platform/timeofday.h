@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <stdexcept>
@@ -37,6 +38,9 @@ void setClock(const Clock *clock);
 
 // The time of day now.
 TDateTime Time();
+
+// Today's date at Time()'s time of day, so the clock that tests set also dates what happens.
+QDateTime currentMoment();
 
 struct DecodedTime
 {

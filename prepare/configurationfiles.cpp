@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prepare/configurationfiles.h"
 
+#include "core/configuration.h"
 #include "core/textfile.h"
 #include "platform/timeofday.h"
 #include "platform/win1250.h"
@@ -22,7 +23,7 @@ AnsiString lines(const QStringList &texts)
 
 AnsiString limitFile(const PreparedGame &game)
 {
-    return lines({TimeToStr(EncodeTime(game.hours, game.minutes, game.seconds))});
+    return limitFileText(EncodeTime(game.hours, game.minutes, game.seconds));
 }
 
 // Fifteen lines of fifteen numbers: the rows of the cave as an editor shows them.
@@ -43,7 +44,7 @@ AnsiString caveFile(const CaveField &cave)
 QList<ConfigurationFile> configurationFiles(const PreparedGame &game)
 {
     return {
-        {QStringLiteral("limit.txt"), limitFile(game)},
+        {LimitFile, limitFile(game)},
         {QStringLiteral("kody.txt"), lines(game.codes)},
         {QStringLiteral("hesla.txt"), lines(game.passwords)},
         {QStringLiteral("pole.txt"), caveFile(game.cave)},

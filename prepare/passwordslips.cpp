@@ -2,14 +2,83 @@
 #include "prepare/passwordslips.h"
 
 #include "core/sentences.h"
-#include "organiser/codecards.h"
+#include "organiser/cutsheet.h"
+#include "organiser/pdfpages.h"
 
-QByteArray passwordSlipsPdf(const QStringList &passwords)
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+constexpr qreal FrameInset = 3;   // millimetres from the cut line
+constexpr qreal FrameWidth = 1.2; // millimetres
+constexpr qreal BandHeight = 11;  // millimetres
+constexpr qreal Padding = 4;      // millimetres inside the frame
+constexpr qreal HeadingSize = 18; // points
+constexpr qreal HolderSize = 13;  // points
+constexpr qreal NameSize = 14;    // points
+constexpr qreal LargestPasswordSize = 36; // points
+
+struct Slip
 {
-    QList<Card> slips;
+    QString holder; // "1. skupina" or the administrator
+    QString name;   // the group's name, if known
+    QString password;
+};
+
+QList<Slip> slipsOf(const QStringList &passwords, const QStringList &groupNames)
+{
+    QList<Slip> slips;
     for (qsizetype group = 1; group < passwords.size(); ++group)
-        slips.append(Card {sentence::GroupSlip.arg(group), passwords[group]});
+        slips.append({sentence::GroupSlip.arg(group), groupNames.value(group - 1), passwords[group]});
     if (!passwords.isEmpty())
-        slips.append(Card {sentence::AdminSlip, passwords.first()});
-    return cardsPdf(sentence::PasswordSlipsTitle, slips);
+        slips.append({sentence::AdminSlip, QString(), passwords.first()});
+    return slips;
+}
+
+// The frame and the band are what a code card never has.
+QRectF drawFrameAndBand(QPainter &painter, const QRectF &piece, const Slip &slip)
+{
+    const qreal line = millimetres(FrameWidth);
+    const QRectF frame = piece.adjusted(millimetres(FrameInset), millimetres(FrameInset), -millimetres(FrameInset),
+                                        -millimetres(FrameInset));
+    const QRectF band(frame.left(), frame.top(), frame.width(), millimetres(BandHeight));
+    painter.fillRect(band, Qt::black);
+    painter.setPen(QPen(Qt::black, line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+
+    const QRectF bandText = band.adjusted(millimetres(Padding), 0, -millimetres(Padding), 0);
+    painter.setPen(Qt::white);
+    painter.setFont(printFont(HeadingSize));
+    painter.drawText(bandText, Qt::AlignLeft | Qt::AlignVCenter, sentence::PasswordSlipHeading);
+    painter.setFont(printFont(HolderSize));
+    painter.drawText(bandText, Qt::AlignRight | Qt::AlignVCenter, slip.holder);
+    return frame.adjusted(millimetres(Padding), band.height() + millimetres(Padding / 2), -millimetres(Padding),
+                          -millimetres(Padding));
+}
+
+void drawSlip(QPainter &painter, const QRectF &piece, const Slip &slip)
+{
+    QRectF inside = drawFrameAndBand(painter, piece, slip);
+    painter.setPen(Qt::black);
+    if (!slip.name.isEmpty()) {
+        const QFont nameFont = fittingFont(printFont(NameSize), slip.name, inside.width());
+        painter.setFont(nameFont);
+        painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, slip.name);
+        inside.setTop(inside.top() + QFontMetricsF(nameFont).height());
+    }
+    // A typewriter's letters keep l, I and 1 apart.
+    painter.setFont(fittingFont(printFont(LargestPasswordSize, QFont::Bold, QStringLiteral("DejaVu Sans Mono")),
+                                slip.password, inside.width()));
+    painter.drawText(inside, Qt::AlignCenter, slip.password);
+}
+
+} // namespace
+
+QByteArray passwordSlipsPdf(const QStringList &passwords, const QStringList &groupNames)
+{
+    const QList<Slip> slips = slipsOf(passwords, groupNames);
+    return cutSheetPdf(sentence::PasswordSlipsTitle, int(slips.size()),
+                       [&](QPainter &painter, const QRectF &piece, int index) { drawSlip(painter, piece, slips[index]); });
 }

@@ -9,6 +9,7 @@
 #include "prepare/caveeditor.h"
 #include "prepare/passwordslips.h"
 #include "prepare/randomcave.h"
+#include "prepare/wordchecks.h"
 #include "prepare/wordfields.h"
 #include "prepare/wordlist.h"
 
@@ -88,14 +89,19 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     auto *heading = makeHeading(game);
     auto *left = new QVBoxLayout;
     left->addWidget(makeTimeLimit());
-    codes = new WordFields(sentence::CodesTitle, codeLabels(), codeNames(), CodeRows, true,
-                           [](const QStringList &words) { return generatedCodes(words, *QRandomGenerator::global()); },
-                           this);
+    // Each generator keeps clear of the other box's words, so no password gives a code away.
+    codes = new WordFields(
+        sentence::CodesTitle, codeLabels(), codeNames(), CodeRows, true,
+        [this](const QStringList &words) { return generatedCodes(words, passwords->words(), *QRandomGenerator::global()); },
+        this);
     left->addWidget(codes);
     passwords = new WordFields(
         sentence::PasswordsTitle, passwordLabels(), passwordNames(), PasswordRows, false,
-        [](const QStringList &words) { return generatedPasswords(words, *QRandomGenerator::global()); }, this);
+        [this](const QStringList &words) { return generatedPasswords(words, codes->words(), *QRandomGenerator::global()); },
+        this);
     left->addWidget(passwords);
+    connect(codes, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
+    connect(passwords, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
     left->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -249,9 +255,22 @@ void PrepareWindow::showGame(const PreparedGame &game)
     seconds->setHidden(game.seconds == 0);
     codes->setWords(game.codes);
     passwords->setWords(game.passwords);
+    markCodesInPasswords();
     caveEditor->setCave(game.cave);
     showTotal();
     randomTotal->setValue(totalTreasure(game.cave));
+}
+
+// However it got there, a password that holds a code lets its group read that code off the slip.
+void PrepareWindow::markCodesInPasswords()
+{
+    const QStringList codeWords = codes->words();
+    QStringList notes;
+    for (const QString &password : passwords->words()) {
+        const int code = codeInside(password, codeWords);
+        notes << (code != 0 ? sentence::PasswordHoldsCode.arg(code) : QString());
+    }
+    passwords->setNotes(notes);
 }
 
 void PrepareWindow::showStartupMessages(const QStringList &messages)

@@ -43,6 +43,7 @@ private:
     void readFolder();
     void showGame(const PreparedGame &game);
     void showStartupMessages(const QStringList &messages);
+    void markCodesInPasswords();
     void showTotal();
     void fillRandomCave();
     void fitRandomTotal();

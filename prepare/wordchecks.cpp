@@ -2,6 +2,7 @@
 #include "prepare/wordchecks.h"
 
 #include "core/configuration.h"
+#include "core/gamestate.h"
 #include "core/sentences.h"
 #include "platform/win1250.h"
 
@@ -26,6 +27,27 @@ AnsiString comparable(const QString &word)
 bool isInvisible(char32_t c)
 {
     return QChar::category(c) == QChar::Other_Format;
+}
+
+// What a reader takes for the same word: no case, no accents.
+QString folded(const QString &word)
+{
+    QString plain;
+    for (const QChar c : word.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain.toLower();
+}
+
+QStringList builtinWords()
+{
+    QStringList words {win1250::toUnicode(builtinAdminPassword())};
+    for (int group = 1; group <= GroupCount; ++group)
+        words << win1250::toUnicode(builtinGroupPassword(group));
+    for (int code = 1; code <= CodeCount; ++code)
+        words << win1250::toUnicode(builtinCode(code));
+    return words;
 }
 
 } // namespace
@@ -84,4 +106,20 @@ QString faultText(WordFault fault)
 bool hasAccent(const QString &word)
 {
     return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
+int codeInside(const QString &password, const QStringList &codes)
+{
+    const QString plain = folded(password);
+    for (qsizetype index = 0; index < codes.size(); ++index) {
+        if (!codes[index].isEmpty() && plain.contains(folded(codes[index])))
+            return int(index + 1);
+    }
+    return 0;
+}
+
+bool containsBuiltinWord(const QString &word)
+{
+    static const QStringList builtin = builtinWords();
+    return codeInside(word, builtin) != 0;
 }

@@ -28,3 +28,10 @@ QString faultText(WordFault fault);
 
 // Whether the word has a letter that a keyboard without Slovak letters does not offer.
 bool hasAccent(const QString &word);
+
+// The number of the first code that the password holds, compared without case and accents, as a
+// group reading its password would see it; 0 when it holds none. Empty codes are no codes.
+int codeInside(const QString &password, const QStringList &codes);
+
+// Whether the word holds one of the built-in passwords or code words, which the README publishes.
+bool containsBuiltinWord(const QString &word);

@@ -90,6 +90,12 @@ bool WordFields::allRight() const
     return std::all_of(faults.cbegin(), faults.cend(), [](WordFault fault) { return fault == WordFault::None; });
 }
 
+void WordFields::setNotes(const QStringList &fieldNotes)
+{
+    notes = fieldNotes;
+    check();
+}
+
 void WordFields::generate()
 {
     setWords(generator(words()));
@@ -101,7 +107,8 @@ void WordFields::check()
     const QStringList typed = words();
     const QList<WordFault> faults = wordFaults(typed, unique);
     for (int index = 0; index < edits.size(); ++index) {
-        faultLabels[index]->setText(faultText(faults[index]));
+        const bool faulty = faults[index] != WordFault::None;
+        faultLabels[index]->setText(faulty ? faultText(faults[index]) : notes.value(index));
         accentMarks[index]->setText(hasAccent(typed[index]) ? sentence::AccentMark : QString());
     }
 }

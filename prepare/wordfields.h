@@ -28,6 +28,9 @@ public:
     QStringList words() const;
     void setWords(const QStringList &words);
     bool allRight() const;
+    // Warnings that do not keep a word from being saved, one per field (empty for none), shown
+    // where a fault would be.
+    void setNotes(const QStringList &notes);
 
 signals:
     void edited();
@@ -42,4 +45,5 @@ private:
     QList<QLineEdit *> edits;
     QList<QLabel *> accentMarks;
     QList<QLabel *> faultLabels;
+    QStringList notes;
 };

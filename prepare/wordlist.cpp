@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prepare/wordlist.h"
 
+#include "prepare/wordchecks.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -18,8 +20,11 @@ QList<bool> fieldsToFill(const QStringList &words)
     return fill;
 }
 
-// The list in a random order, less the words that are kept.
-QStringList shuffledFreeWords(const QStringList &words, const QList<bool> &fill, QRandomGenerator &random)
+using Allowed = std::function<bool(const QString &)>;
+
+// The list in a random order, less the words that are kept and those not allowed.
+QStringList shuffledFreeWords(const QStringList &words, const QList<bool> &fill, const Allowed &allowed,
+                              QRandomGenerator &random)
 {
     QSet<QString> kept;
     for (qsizetype index = 0; index < words.size(); ++index) {
@@ -28,7 +33,7 @@ QStringList shuffledFreeWords(const QStringList &words, const QList<bool> &fill,
     }
     QStringList free;
     for (const QString &word : generatorWords()) {
-        if (!kept.contains(word))
+        if (!kept.contains(word) && allowed(word))
             free << word;
     }
     std::shuffle(free.begin(), free.end(), random);
@@ -40,11 +45,11 @@ QString twoDigits(QRandomGenerator &random)
     return QString::number(random.bounded(2, 10) * 10 + random.bounded(2, 10));
 }
 
-QStringList generated(const QStringList &words, QRandomGenerator &random,
+QStringList generated(const QStringList &words, const Allowed &allowed, QRandomGenerator &random,
                       const std::function<QString(const QString &)> &dress)
 {
     const QList<bool> fill = fieldsToFill(words);
-    QStringList free = shuffledFreeWords(words, fill, random);
+    QStringList free = shuffledFreeWords(words, fill, allowed, random);
     QStringList result = words;
     for (qsizetype index = 0; index < result.size() && !free.isEmpty(); ++index) {
         if (fill[index])
@@ -68,17 +73,28 @@ const QStringList &generatorWords()
         QStringLiteral("koruna"), QStringLiteral("prilba"), QStringLiteral("lopata"), QStringLiteral("skala"),
         QStringLiteral("jazero"), QStringLiteral("potok"),  QStringLiteral("kopec"),  QStringLiteral("pole"),
         QStringLiteral("jahoda"), QStringLiteral("malina"), QStringLiteral("zajac"),  QStringLiteral("kompas"),
-        QStringLiteral("vesta"),  QStringLiteral("bunda"),  QStringLiteral("ihla"),
+        QStringLiteral("vesta"),  QStringLiteral("bunda"),  QStringLiteral("ihla"),   QStringLiteral("motyl"),
+        QStringLiteral("jablko"), QStringLiteral("tabula"), QStringLiteral("krieda"), QStringLiteral("ceruza"),
+        QStringLiteral("kabat"),  QStringLiteral("ciapka"), QStringLiteral("lavica"), QStringLiteral("lyze"),
+        QStringLiteral("hodiny"),
     };
     return words;
 }
 
-QStringList generatedCodes(const QStringList &words, QRandomGenerator &random)
+QStringList generatedCodes(const QStringList &words, const QStringList &passwords, QRandomGenerator &random)
 {
-    return generated(words, random, [](const QString &word) { return word; });
+    const auto allowed = [&passwords](const QString &word) {
+        return !containsBuiltinWord(word) && std::none_of(passwords.cbegin(), passwords.cend(), [&word](const QString &password) {
+            return codeInside(password, {word}) != 0;
+        });
+    };
+    return generated(words, allowed, random, [](const QString &word) { return word; });
 }
 
-QStringList generatedPasswords(const QStringList &passwords, QRandomGenerator &random)
+QStringList generatedPasswords(const QStringList &passwords, const QStringList &codes, QRandomGenerator &random)
 {
-    return generated(passwords, random, [&random](const QString &word) { return word + twoDigits(random); });
+    const auto allowed = [&codes](const QString &word) {
+        return !containsBuiltinWord(word) && codeInside(word, codes) == 0;
+    };
+    return generated(passwords, allowed, random, [&random](const QString &word) { return word + twoDigits(random); });
 }

@@ -76,7 +76,8 @@ TForm1::TForm1(QWidget *parent)
     collectNumberedControls();
     dressControls();
     bindEvents();
-    new OrganiserMenu(this, Panel8, {Karticky1, Tabula1, Vysledky1, Priprava1, Prestavka1});
+    new OrganiserMenu(this, Panel8,
+                      {Karticky1, Tabula1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1, Dlzka1, Oprava1});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 

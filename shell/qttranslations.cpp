@@ -1,12 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/qttranslations.h"
 
+#include "core/sentences.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace {
+
+struct OwnTranslation
+{
+    const char *context;
+    const char *sourceText;
+    const QString &translation;
+};
+
+// Texts of Qt's dialogs that Qt's Slovak translation leaves in English.
+const OwnTranslation OwnTranslations[] = {
+    {"QColorDialog", "&Pick Screen Color", sentence::PickScreenColor},
+    {"QColorDialog", "Cursor at %1, %2\nPress ESC to cancel", sentence::PickScreenColorCursor},
+};
+
+QString ownTranslation(const char *context, const char *sourceText)
+{
+    for (const OwnTranslation &own : OwnTranslations) {
+        if (qstrcmp(context, own.context) == 0 && qstrcmp(sourceText, own.sourceText) == 0)
+            return own.translation;
+    }
+    return {};
+}
 
 // Qt asks for the standard buttons' texts (OK, Cancel, ...) under QPlatformTheme, while the Slovak
 // translation still files them under QDialogButtonBox, where older Qt asked for them.
@@ -19,9 +43,11 @@ public:
                       int n) const override
     {
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+        if (!text.isEmpty())
+            return text;
+        if (qstrcmp(context, "QPlatformTheme") == 0)
             return QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
-        return text;
+        return ownTranslation(context, sourceText);
     }
 };
 

@@ -338,8 +338,17 @@ TEST(CommandLine, OffscreenPlatformIsNotRefused)
 TEST(QtTranslations, QtDialogsSpeakSlovak)
 {
     ASSERT_TRUE(installQtTranslations());
-    const QColorDialog colorDialog;
+    QColorDialog colorDialog;
+    colorDialog.setOption(QColorDialog::DontUseNativeDialog);
     EXPECT_EQ(colorDialog.windowTitle().toStdString(), "Vybrať farbu");
+    // The texts that Qt's translation lacks come from the game; no button is left in English.
+    QStringList buttonTexts;
+    for (const QPushButton *button : colorDialog.findChildren<QPushButton *>())
+        buttonTexts << button->text();
+    EXPECT_TRUE(buttonTexts.contains(QStringLiteral("&Vybrať farbu z obrazovky"))) << buttonTexts.join(u'|').toStdString();
+    EXPECT_FALSE(buttonTexts.contains(QStringLiteral("&Pick Screen Color")));
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Cursor at %1, %2\nPress ESC to cancel").toStdString(),
+              "Kurzor na %1, %2\nVýber zrušíte klávesom Esc");
     const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), "Zrušiť");
     EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().toStdString(), "Zavrieť");

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -86,6 +87,33 @@ TEST(Documentation, ReadmeFirstScreenNamesThePreparationWindow)
     EXPECT_TRUE(firstScreen.contains(QStringLiteral("`kavernik --prepare`")));
     EXPECT_TRUE(readme.contains(QStringLiteral("](docs/prepare.png)")));
     EXPECT_TRUE(QFile::exists(QStringLiteral(KAVERNIK_SOURCE "/docs/prepare.png")));
+}
+
+// The README's Organisers section names every entry of the administrator's menu "Hra" as the menu
+// spells it, and shows a certificate of the printed results in a picture that exists; the help
+// names the printed results among the menu's entries.
+TEST(Documentation, OrganisersSectionNamesEveryEntryOfTheMenuHra)
+{
+    const QString readme = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_SOURCE "/README.md")));
+    const QString organisers = readme.section(QStringLiteral("\n## Organisers\n"), 1, 1).section(QStringLiteral("\n## "), 0, 0);
+    resetGameState();
+    WorkingFolder folder;
+    RecordingMessages messages;
+    {
+        TForm1 form;
+        const auto *menu = form.findChild<QMenu *>(QStringLiteral("Hra1"));
+        ASSERT_NE(menu, nullptr);
+        for (const QAction *entry : menu->actions()) {
+            if (!entry->isSeparator())
+                EXPECT_TRUE(organisers.contains(QStringLiteral("**%1**").arg(QString(entry->text()).remove(u'&'))))
+                    << entry->text().toStdString();
+        }
+    }
+    resetGameState();
+    EXPECT_TRUE(organisers.contains(QStringLiteral("](docs/certificate.png)")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(KAVERNIK_SOURCE "/docs/certificate.png")));
+    const QString help = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_SOURCE "/docs/pomocnik.html")));
+    EXPECT_TRUE(help.contains(QStringLiteral("výsledky na tlač (PDF)")));
 }
 
 // The example files are UTF-8 text without a byte-order mark, every line ended by CR LF, and the

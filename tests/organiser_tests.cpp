@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/chosenfilenames.h"
+#include "doubles/scriptedanswers.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
 #include "support/pdftext.h"
 
 #include "core/configuration.h"
 #include "core/gamestate.h"
+#include "core/history.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
+#include "organiser/correctiondialog.h"
+#include "organiser/gamelength.h"
+#include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
 #include "platform/timage.h"
 #include "platform/win1250.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -31,7 +42,8 @@
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1", "Vysledky1", "Priprava1"};
+const char *const Entries[] = {"Karticky1", "Tabula1",   "Vysledky1", "VysledkyTlac1",
+                               "Priprava1", "Dlzka1", "Oprava1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {
@@ -61,26 +73,13 @@ QStringList words(const QString &text)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// The place of card `index` (from 0) in points, as pdftotext crops: an A4 page inside its 10 mm
-// margin holds two columns of five rows, filled row by row; a point is kept clear of every cut line.
-QRect cardArea(int index)
-{
-    const auto points = [](double millimetres) { return millimetres * 72 / 25.4; };
-    const double margin = points(10);
-    const double width = (points(210) - 2 * margin) / 2;
-    const double height = (points(297) - 2 * margin) / 5;
-    const int place = index % 10;
-    const QRectF card(margin + place % 2 * width, margin + place / 2 * height, width, height);
-    return card.toAlignedRect().adjusted(2, 2, -2, -2);
-}
-
 TEST(CodeCards, holdEveryWordWithItsNumberAndDiacriticsOnThreePages)
 {
     // Card n holds "Kód n" and the n-th word, every Slovak letter intact, and nothing else; ten a page.
     const QByteArray pdf = codeCardsPdf(SlovakWords);
     for (int code = 1; code <= CodeCount; ++code) {
         const QString page = QString::number((code - 1) / 10 + 1);
-        const QRect area = cardArea(code - 1);
+        const QRect area = cutPieceArea(code - 1);
         const QString card = pdfText(pdf, {QStringLiteral("-f"), page, QStringLiteral("-l"), page,
                                            QStringLiteral("-x"), QString::number(area.x()),
                                            QStringLiteral("-y"), QString::number(area.y()),
@@ -113,7 +112,8 @@ TEST(CodeCards, areTheWordsTheGameUses)
 TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
 {
     // A fixture game gives these bytes: BOM, ";" between fields, CR LF, most treasure first, equal
-    // treasure in the groups' order, a group without a name left out, a ";" in a name quoted.
+    // treasure in the groups' order sharing a place, the next place after them skipped as on the
+    // scoreboard, a group without a name left out, a ";" in a name quoted.
     std::array<Group, GroupCount + 1> played {};
     played[1] = group("Orly", 12, 3, {1, 2});
     played[2] = group("Ďatle; a sovy", 40, 0, {1, 5, 30});
@@ -121,11 +121,11 @@ TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
     played[4] = group("Žaby", 0, 1, {});
     played[5] = group("", 99, 0, {});
     const QByteArray expected = "\xEF\xBB\xBF"
-                                "Skupina;Poklad;Svetlo;Získané kódy;Čas hry\r\n"
-                                "\"Ďatle; a sovy\";40;0;3;0:42:07\r\n"
-                                "Orly;12;3;2;0:42:07\r\n"
-                                "\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
-                                "Žaby;0;1;0;0:42:07\r\n";
+                                "Poradie;Skupina;Poklad;Svetlo;Získané kódy;Čas hry\r\n"
+                                "1;\"Ďatle; a sovy\";40;0;3;0:42:07\r\n"
+                                "2;Orly;12;3;2;0:42:07\r\n"
+                                "2;\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
+                                "4;Žaby;0;1;0;0:42:07\r\n";
     EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07")), expected);
 }
 
@@ -152,7 +152,132 @@ TEST(Results, keepNamesThatLookLikeFormulasAsText)
         played[1] = group(c.name, 5, 2, {});
         const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00")).split('\n');
         ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[1], c.cell + ";5;2;0;0:10:00\r");
+        EXPECT_EQ(lines[1], "1;" + c.cell + ";5;2;0;0:10:00\r");
+    }
+}
+
+// A game of five groups taking part, every Slovak letter among their names: two share the second
+// place, one is yellow and one white; a group without a name takes no part.
+Groups printedGame()
+{
+    const auto coloured = [](const char *name, int treasure, TColor color) {
+        Group made = group(name, treasure, 0, {});
+        made.color = color;
+        return made;
+    };
+    Groups played {};
+    played[1] = coloured("Orly", 12, clRed);
+    played[2] = coloured("Ďatle a sovy", 40, clBlue);
+    played[3] = coloured("Kôň Vraník", 12, clYellow);
+    played[4] = coloured("Žltá ľalia", 0, clWhite);
+    played[5] = coloured("", 99, clLime);
+    played[6] = coloured("ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ áäčďéíĺľňóôŕšťúýž", 5, clGreen);
+    return played;
+}
+
+const QDate PrintedDate(2025, 6, 14);
+
+// The lines of a page as pdftotext lays them out, blanks squeezed. pdftotext guesses blanks from the
+// gaps between letters and misses the one in "5 €", so lines are read without a blank before "€".
+QStringList pageLines(const QByteArray &pdf, int page)
+{
+    const QString number = QString::number(page);
+    QStringList lines;
+    for (const QString &line : pdfText(pdf, {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                             QStringLiteral("-l"), number})
+                                   .remove(u'\f')
+                                   .split(u'\n')) {
+        if (!line.simplified().isEmpty())
+            lines << line.simplified().replace(QStringLiteral(" €"), QStringLiteral("€"));
+    }
+    return lines;
+}
+
+TEST(PrintedResults, rankingPageListsTheGroupsWithSharedPlacesTheDateAndTheLength)
+{
+    // The notice board's page: heading, date, length, then one line a group taking part, most
+    // treasure first, equal treasure sharing a place and keeping the groups' order.
+    const QByteArray pdf = printedResultsPdf(printedGame(), PrintedDate, QStringLiteral("1:00:00"));
+    const QStringList expected = {
+        QStringLiteral("Výsledky hry Kavernik"),
+        QStringLiteral("Dátum: 14. júna 2025"),
+        QStringLiteral("Dĺžka hry: 1:00:00"),
+        QStringLiteral("Poradie Skupina Poklad"),
+        QStringLiteral("1. Ďatle a sovy 40€"),
+        QStringLiteral("2. Orly 12€"),
+        QStringLiteral("2. Kôň Vraník 12€"),
+        QStringLiteral("4. ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ áäčďéíĺľňóôŕšťúýž 5€"),
+        QStringLiteral("5. Žltá ľalia 0€"),
+    };
+    EXPECT_EQ(pageLines(pdf, 1).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST(PrintedResults, certificatesFollowOneAGroupInTheRankingsOrderOnLandscapePages)
+{
+    // After the ranking, each group taking part gets a landscape page with its name, place,
+    // treasure and the date; six pages in all, the first one upright.
+    const QByteArray pdf = printedResultsPdf(printedGame(), PrintedDate, QStringLiteral("1:00:00"));
+    const char *const expected[] = {
+        "Diplom získava skupina Ďatle a sovy za 1. miesto v hre Kavernik s pokladom 40€ 14. júna 2025",
+        "Diplom získava skupina Orly za 2. miesto v hre Kavernik s pokladom 12€ 14. júna 2025",
+        "Diplom získava skupina Kôň Vraník za 2. miesto v hre Kavernik s pokladom 12€ 14. júna 2025",
+        "Diplom získava skupina ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ áäčďéíĺľňóôŕšťúýž za 4. miesto v hre Kavernik s pokladom 5€ "
+        "14. júna 2025",
+        "Diplom získava skupina Žltá ľalia za 5. miesto v hre Kavernik s pokladom 0€ 14. júna 2025",
+    };
+    for (int certificate = 0; certificate < int(std::size(expected)); ++certificate)
+        EXPECT_EQ(pageLines(pdf, certificate + 2).join(u' ').toStdString(), expected[certificate]) << certificate;
+
+    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+    QStringList sizes;
+    for (const QRegularExpressionMatch &page :
+         QRegularExpression(QStringLiteral("<page width=\"(\\d+)\\.\\d+\" height=\"(\\d+)\\.\\d+\""))
+             .globalMatch(boxes))
+        sizes << page.captured(1) + u'x' + page.captured(2);
+    EXPECT_EQ(sizes, QStringList({QStringLiteral("595x842"), QStringLiteral("842x595"), QStringLiteral("842x595"),
+                                  QStringLiteral("842x595"), QStringLiteral("842x595"), QStringLiteral("842x595")}));
+}
+
+TEST(PrintedResults, lightColouredNamesHaveADarkEdge)
+{
+    // A yellow or white name is drawn in its colour with a dark edge around its letters, so it stays
+    // readable on white paper, on the ranking page and on its certificate; a name in plain yellow
+    // or white would have no dark pixel.
+    const QByteArray pdf = printedResultsPdf(printedGame(), PrintedDate, QStringLiteral("1:00:00"));
+    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+    const QStringList pages = boxes.split(QStringLiteral("</page>"));
+    const struct
+    {
+        int page;
+        const char *word;
+        QRgb colour;
+    } cases[] = {{1, "Vraník", toRgb(clYellow)}, {1, "ľalia", toRgb(clWhite)}, {4, "Vraník", toRgb(clYellow)},
+                 {6, "ľalia", toRgb(clWhite)}};
+    constexpr int Scale = 4; // pixels to a point
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">")
+                               + QString::fromUtf8(c.word) + QStringLiteral("</word>"))
+                .match(pages[c.page - 1]);
+        ASSERT_TRUE(box.hasMatch());
+        const QRect area = QRectF(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()) * Scale,
+                                  QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()) * Scale)
+                               .toRect();
+        const QImage page = pdfPage(pdf, c.page, 72 * Scale);
+        int dark = 0;
+        int own = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                dark += qGray(pixel) < 96;
+                own += pixel == c.colour;
+            }
+        }
+        const int all = area.width() * area.height();
+        EXPECT_GT(dark, all / 20) << "a dark edge";
+        if (c.colour != toRgb(clWhite))
+            EXPECT_GT(own, all / 20) << "the group's colour";
     }
 }
 
@@ -219,22 +344,34 @@ TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)
     EXPECT_EQ(entriesEnabled(), AllOff) << "after Späť";
 }
 
-TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSaving)
+TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSavingUntilTheEnd)
 {
-    // "Výsledky (CSV)…" writes the named groups' results with the game time at the moment of saving.
+    // "Výsledky (CSV)…" writes the named groups' results with the game time at the moment of saving;
+    // once the limit has ended the game, its time is the limit, as the scoreboard stopped there.
     startGame();
     loginAdmin();
-    clock.advance(EncodeTime(0, 12, 34));
+    const struct
+    {
+        TDateTime advance;
+        QByteArray time;
+    } cases[] = {
+        {EncodeTime(0, 12, 34), ";0:12:34\r"},
+        {EncodeTime(0, 47, 26), ";1:00:00\r"},
+        {EncodeTime(0, 15, 40), ";1:00:00\r"},
+    };
     const QString path = folder.path() + QStringLiteral("/vysledky.csv");
-    fileNames.answers << path;
-    entry("Vysledky1")->trigger();
-    ASSERT_EQ(fileNames.asked.size(), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time.constData());
+        clock.advance(c.advance);
+        fileNames.answers << path;
+        entry("Vysledky1")->trigger();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        EXPECT_EQ(lines.size(), 1 + 4 + 1) << "heading, four named groups, nothing after the last line end";
+        EXPECT_TRUE(lines[1].endsWith(c.time)) << lines[1].constData();
+    }
     EXPECT_EQ(fileNames.asked[0].caption, sentence::SaveResults);
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = saved.readAll().split('\n');
-    EXPECT_EQ(lines.size(), 1 + 4 + 1) << "heading, four named groups, nothing after the last line end";
-    EXPECT_TRUE(lines[1].endsWith(";0:12:34\r"));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -253,8 +390,10 @@ TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
     } cases[] = {
         {"Karticky1", QString(), sentence::SaveCancelled},
         {"Vysledky1", QString(), sentence::SaveCancelled},
+        {"VysledkyTlac1", QString(), sentence::SaveCancelled},
         {"Karticky1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
         {"Vysledky1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
+        {"VysledkyTlac1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
     };
     const auto before = groups;
     const AnsiString savedBefore = folder.read(QStringLiteral("data.txt"));
@@ -273,7 +412,7 @@ TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
 
 TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
 {
-    // Both dialogs propose a file in the game's folder, also when the folder's name is not valid UTF-8,
+    // The dialogs propose a file in the game's folder, also when the folder's name is not valid UTF-8,
     // which no Qt path spells; a file saved where they propose lands in that folder.
     startGame();
     loginAdmin();
@@ -282,8 +421,8 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
     ASSERT_EQ(::chdir(oddFolder.constData()), 0);
     struct stat gameFolder {};
     ASSERT_EQ(::stat(".", &gameFolder), 0);
-    const std::pair<const char *, const char *> entries[] = {{"Karticky1", "karticky-s-kodmi.pdf"},
-                                                             {"Vysledky1", "vysledky.csv"}};
+    const std::pair<const char *, const char *> entries[] = {
+        {"Karticky1", "karticky-s-kodmi.pdf"}, {"Vysledky1", "vysledky.csv"}, {"VysledkyTlac1", "vysledky.pdf"}};
     for (const auto &[name, file] : entries) {
         SCOPED_TRACE(name);
         fileNames.asked.clear();
@@ -306,7 +445,7 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
     ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
     // The temporary folder's own clean-up cannot name a folder that is not UTF-8.
     ::rmdir(oddFolder.constData());
-    EXPECT_EQ(messages.texts, QStringList(2, sentence::SaveCancelled));
+    EXPECT_EQ(messages.texts, QStringList(std::size(entries), sentence::SaveCancelled));
 }
 
 TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)
@@ -320,6 +459,35 @@ TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(OrganiserMenu, printedResultsHaveTodaysDateAndTheLengthUpToTheLimit)
+{
+    // "Výsledky na tlač (PDF)…" writes the ranking of the game's named groups and a certificate for
+    // each, with today's date and the game's length, which stops at the limit of an hour.
+    startGame();
+    loginAdmin();
+    ASSERT_EQ(timeLimit, OneHour);
+    const struct
+    {
+        TDateTime later;
+        const char *length;
+    } cases[] = {{EncodeTime(0, 12, 34), "Dĺžka hry: 0:12:34"}, {EncodeTime(0, 52, 0), "Dĺžka hry: 1:00:00"}};
+    for (const auto &c : cases) {
+        clock.advance(c.later);
+        const QString path = folder.path() + QStringLiteral("/vysledky.pdf");
+        fileNames.answers << path;
+        entry("VysledkyTlac1")->trigger();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QString text = pdfText(saved.readAll());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.length))) << text.toStdString();
+        EXPECT_TRUE(text.contains(sentence::GameDate.arg(slovakDate(QDate::currentDate()))));
+        EXPECT_TRUE(text.contains(win1250::toUnicode(groups[4].name)));
+        EXPECT_EQ(text.count(u'\f'), 1 + 4) << "the ranking and the four named groups' certificates";
+    }
+    EXPECT_EQ(fileNames.asked[0].caption, sentence::SavePrintedResults);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -478,3 +646,179 @@ TEST_F(ScoreboardView, togglesFullScreenAndClosesWithoutTouchingTheGame)
 }
 
 } // namespace
+
+// The administrator's "Zmeniť dĺžku hry…" on the overview, answered as a person would.
+class GameLength : public OrganiserMenu
+{
+protected:
+    void SetUp() override
+    {
+        OrganiserMenu::SetUp();
+        startGame();
+        loginAdmin();
+    }
+
+    // Opens the dialog, sets the length, and presses OK when it is enabled, else Cancel; returns
+    // whether OK was enabled.
+    bool chooseLength(int hours, int minutes)
+    {
+        bool okEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<GameLengthDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QList<QSpinBox *> parts = dialog->findChildren<QSpinBox *>();
+            ASSERT_EQ(parts.size(), 2);
+            parts[0]->setValue(hours);
+            parts[1]->setValue(minutes);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        entry("Dlzka1")->trigger();
+        return okEnabled;
+    }
+
+    ScriptedAnswers answers;
+};
+
+TEST_F(GameLength, takesEffectAtOnceAndIsKeptInLimitTxt)
+{
+    // Twenty minutes in, the game of an hour is made one of an hour and a half: the scoreboard's
+    // time left follows at once, and limit.txt holds the new length for a restart.
+    clock.advance(EncodeTime(0, 20, 0));
+    Scoreboard *board = openScoreboard();
+    EXPECT_EQ(board->timeLeftText(), QStringLiteral("Zostáva 0:40:00"));
+    EXPECT_TRUE(chooseLength(1, 30));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:30:00"));
+    EXPECT_EQ(folder.read(QStringLiteral("limit.txt")), AnsiString("1:30:00\r\n"));
+    EXPECT_EQ(board->timeLeftText(), QStringLiteral("Zostáva 1:10:00"));
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(answers.questions.isEmpty());
+    loadTimeLimit();
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:30:00"));
+    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_TRUE(history[1].endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r")) << history[1].constData();
+}
+
+TEST_F(GameLength, neverGoesBelowTheMinutesPlayedAndAsksBeforeEndingTheGame)
+{
+    // At 0:20:30 played, 0:19 cannot be chosen. 0:20 ends the game, so it asks first: "Späť"
+    // changes nothing; "Skončiť hru" ends it as the limit does, and no group enters any more.
+    clock.advance(EncodeTime(0, 20, 30));
+    EXPECT_FALSE(chooseLength(0, 19));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:00:00"));
+
+    EXPECT_TRUE(chooseLength(0, 20));
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_TRUE(answers.questions[0].contains(QStringLiteral("0:20:30")));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:00:00"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("limit.txt")));
+
+    answers.answer = true;
+    EXPECT_TRUE(chooseLength(0, 20));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("0:20:00"));
+    EXPECT_EQ(openScoreboard()->timePlayedText(), QStringLiteral("Čas hry: 0:20:00"));
+    click("Button5");
+    loginGroup(1);
+    EXPECT_EQ(messages.texts, QStringList {sentence::GameOver});
+}
+
+TEST_F(GameLength, thatCannotBeKeptStillCountsAndIsSaidOnce)
+{
+    // A limit.txt that cannot be written (here a folder of that name) is said in one message; the
+    // new length counts in the running game all the same.
+    QDir::current().mkdir(QStringLiteral("limit.txt"));
+    EXPECT_TRUE(chooseLength(2, 0));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("2:00:00"));
+    EXPECT_EQ(messages.texts, QStringList {sentence::GameLengthNotKept.arg(QStringLiteral("limit.txt"))});
+}
+
+// The referee's "Opraviť skupinu…" on the overview, answered as a person would.
+class GroupCorrection : public OrganiserMenu
+{
+protected:
+    void SetUp() override
+    {
+        OrganiserMenu::SetUp();
+        startGame();
+        loginAdmin();
+    }
+
+    struct Answer
+    {
+        int group; // its place in the list of named groups
+        int light;
+        int treasure;
+        int column; // counted from 1, as the dialog shows it
+        int row;
+        QString reason;
+    };
+
+    // Opens the dialog, fills it in, and presses OK when it is enabled, else Cancel; returns
+    // whether OK was enabled.
+    bool correct(const Answer &answer)
+    {
+        bool okEnabled = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<CorrectionDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QComboBox *>()->setCurrentIndex(answer.group);
+            const QList<QSpinBox *> numbers = dialog->findChildren<QSpinBox *>();
+            ASSERT_EQ(numbers.size(), 4);
+            numbers[0]->setValue(answer.light);
+            numbers[1]->setValue(answer.treasure);
+            numbers[2]->setValue(answer.column);
+            numbers[3]->setValue(answer.row);
+            dialog->findChild<QLineEdit *>()->setText(answer.reason);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+            QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        entry("Oprava1")->trigger();
+        return okEnabled;
+    }
+};
+
+TEST_F(GroupCorrection, isSavedAtOnceShownEverywhereAndKeptWithItsReason)
+{
+    // Group 2 gets 5 light, 120 treasure and the room at column 3, row 4: data.txt, the overview
+    // and the history say so at once.
+    clock.advance(EncodeTime(0, 12, 0));
+    const Group before = groups[2];
+    ASSERT_TRUE(correct({1, 5, 120, 3, 4, QStringLiteral("stratená kartička")}));
+    EXPECT_EQ(groups[2].light, 5);
+    EXPECT_EQ(groups[2].treasure, 120);
+    EXPECT_EQ(groups[2].column, 2);
+    EXPECT_EQ(groups[2].row, 3);
+    const QList<QByteArray> saved = QByteArray(folder.read(QStringLiteral("data.txt"))).split('\n');
+    ASSERT_EQ(saved.size(), 443);
+    EXPECT_EQ(saved.mid(225 + 36, 6),
+              (QList<QByteArray> {QByteArray(before.name) + "\r", QByteArray::number(before.color) + "\r", "5\r",
+                                  "120\r", "2\r", "3\r"}));
+    EXPECT_EQ(text("Label51"), QStringLiteral("5"));
+    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_TRUE(history[1].endsWith(QStringLiteral("\t0:12:00\t2\t%1\toprava\tsvetlo 0 → 5, poklad 0 → 120, "
+                                                   "miestnosť %2, %3 → 3, 4; dôvod: stratená kartička\r")
+                                        .arg(win1250::toUnicode(before.name))
+                                        .arg(before.column + 1)
+                                        .arg(before.row + 1)
+                                        .toUtf8()))
+        << history[1].constData();
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(GroupCorrection, needsAReasonAndARoomNoOtherGroupHolds)
+{
+    // Without a reason, or in the room where group 1 stands, the correction cannot be confirmed,
+    // and nothing is changed, saved or kept.
+    const auto before = groups;
+    EXPECT_FALSE(correct({1, 5, 120, 3, 4, QStringLiteral("  ")}));
+    EXPECT_FALSE(correct({1, 5, 120, groups[1].column + 1, groups[1].row + 1, QStringLiteral("omyl")}));
+    EXPECT_EQ(groups, before);
+    EXPECT_FALSE(folder.exists(QStringLiteral("data.txt")));
+    EXPECT_FALSE(folder.exists(HistoryFile));
+}

@@ -9,6 +9,7 @@
 #include "core/configuration.h"
 #include "core/gamestate.h"
 #include "core/sentences.h"
+#include "organiser/codecards.h"
 #include "platform/win1250.h"
 #include "prepare/caveeditor.h"
 #include "prepare/configurationfiles.h"
@@ -209,7 +210,7 @@ TEST(Generating, fillsTheEmptyCodesOrAllOfThemWithRightWords)
     QStringList partial(CodeCount);
     partial[0] = QStringLiteral("SOVA");
     partial[1] = QStringLiteral("vlastné");
-    const QStringList filled = generatedCodes(partial, random);
+    const QStringList filled = generatedCodes(partial, {}, random);
     EXPECT_EQ(filled.mid(0, 2), partial.mid(0, 2));
     EXPECT_FALSE(filled.contains(QStringLiteral("sova")));
     for (const QString &word : filled.mid(2))
@@ -217,7 +218,7 @@ TEST(Generating, fillsTheEmptyCodesOrAllOfThemWithRightWords)
     EXPECT_EQ(wordFaults(filled, true), QList<WordFault>(CodeCount, WordFault::None));
 
     QStringList full(CodeCount, QStringLiteral("rovnaké"));
-    const QStringList renewed = generatedCodes(full, random);
+    const QStringList renewed = generatedCodes(full, {}, random);
     EXPECT_FALSE(renewed.contains(QStringLiteral("rovnaké")));
     EXPECT_EQ(wordFaults(renewed, true), QList<WordFault>(CodeCount, WordFault::None));
 }
@@ -226,7 +227,7 @@ TEST(Generating, makesPasswordsOfAWordAndTwoUnmistakableDigits)
 {
     // Each generated password is a word of the list and two digits from 2 to 9, and passes the checks.
     QRandomGenerator random(7);
-    const QStringList made = generatedPasswords(QStringList(GroupCount + 1), random);
+    const QStringList made = generatedPasswords(QStringList(GroupCount + 1), {}, random);
     const QRegularExpression form(QStringLiteral("^([a-z]+)[2-9]{2}$"));
     for (const QString &password : made) {
         const auto match = form.match(password);
@@ -234,6 +235,56 @@ TEST(Generating, makesPasswordsOfAWordAndTwoUnmistakableDigits)
         EXPECT_TRUE(generatorWords().contains(match.captured(1)));
         EXPECT_EQ(wordFault(password), WordFault::None);
     }
+}
+
+TEST(Generating, givesNoCodeAwayInAPasswordAndUsesNoPublishedWord)
+{
+    // Codes and passwords generated one after the other, in either order and for many draws: no
+    // password holds a code of the game, and neither holds a built-in word, which the README
+    // publishes (the list has sova, lampa, lano, prilba, skala, jazero and kompas among them).
+    const QStringList published = {QStringLiteral("sova"),   QStringLiteral("lampa"), QStringLiteral("lano"),
+                                   QStringLiteral("prilba"), QStringLiteral("skala"), QStringLiteral("jazero"),
+                                   QStringLiteral("kompas")};
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        const bool codesFirst = seed % 2 == 0;
+        QStringList codes = QStringList(CodeCount);
+        QStringList passwords = QStringList(GroupCount + 1);
+        if (codesFirst)
+            codes = generatedCodes(codes, passwords, random);
+        passwords = generatedPasswords(passwords, codes, random);
+        if (!codesFirst)
+            codes = generatedCodes(codes, passwords, random);
+        EXPECT_EQ(wordFaults(codes, true), QList<WordFault>(CodeCount, WordFault::None));
+        EXPECT_EQ(wordFaults(passwords, false), QList<WordFault>(GroupCount + 1, WordFault::None));
+        for (const QString &password : passwords) {
+            for (const QString &code : codes)
+                EXPECT_FALSE(password.contains(code)) << password.toStdString() << " holds " << code.toStdString();
+        }
+        for (const QString &word : published) {
+            EXPECT_FALSE(codes.contains(word)) << word.toStdString();
+            for (const QString &password : passwords)
+                EXPECT_FALSE(password.startsWith(word)) << password.toStdString();
+        }
+    }
+}
+
+TEST(WordChecks, findTheCodeThatAPasswordHolds)
+{
+    // A password holds a code when a reader sees the code in it, whatever the case and accents; the
+    // first such code's number is given, and an empty code field holds nothing.
+    const QStringList codes = {QStringLiteral("kameň"), QString(), QStringLiteral("Mesiac"), QStringLiteral("kon")};
+    const struct
+    {
+        const char *password;
+        int code;
+    } cases[] = {
+        {"mesiac22", 3}, {"MESIAC22", 3}, {"kamen47", 1}, {"KÁMEŇ", 1}, {"Kôň99", 4},
+        {"koník", 4},    {"mesia22", 0},  {"", 0},        {"heslo", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(codeInside(QString::fromUtf8(c.password), codes), c.code) << c.password;
 }
 
 TEST(RandomCave, keepsTheBuiltinCavesEmptyRoomsAndHoldsTheChosenTotal)
@@ -358,19 +409,59 @@ TEST(PreparedGameReading, takesTheFilesInEitherEncodingTheStartUpReads)
     resetGameState();
 }
 
-TEST(PasswordSlips, holdEveryGroupsNumberAndPasswordAndTheAdministrators)
+// The words of a cut sheet's piece, as pdftotext reads them.
+QStringList pieceWords(const QByteArray &pdf, int index)
 {
-    // The slips PDF holds "n. skupina" with each group's password and the administrator's slip.
+    const QString page = QString::number(index / 10 + 1);
+    const QRect area = cutPieceArea(index);
+    const QString text = pdfText(pdf, {QStringLiteral("-f"), page, QStringLiteral("-l"), page, QStringLiteral("-x"),
+                                       QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
+                                       QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
+                                       QString::number(area.height())});
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+TEST(PasswordSlips, sayHesloWhoseItIsAndThePasswordOnEachSlip)
+{
+    // Slip n holds "Heslo", "n. skupina", the group's name when one is given, and its password, and
+    // nothing else, every Slovak letter intact; the administrator's slip comes last.
     const QStringList passwords = slovakGame().passwords;
-    const QString text = pdfText(passwordSlipsPdf(passwords));
-    const QStringList tokens = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (int group = 1; group <= GroupCount; ++group) {
-        EXPECT_TRUE(text.contains(sentence::GroupSlip.arg(group))) << group;
-        EXPECT_TRUE(tokens.contains(passwords[group])) << passwords[group].toStdString();
-    }
-    EXPECT_TRUE(text.contains(sentence::AdminSlip));
-    EXPECT_TRUE(tokens.contains(passwords[0]));
-    EXPECT_EQ(text.count(u'\f'), 1) << "seven slips on one page";
+    const QStringList names = {QStringLiteral("Ďatle"), QString(), QStringLiteral("Kôň Vraník"), QStringLiteral("Žltá")};
+    const QByteArray pdf = passwordSlipsPdf(passwords, names);
+    const char *const expected[] = {
+        "Heslo 1. skupina Ďatle kôň", "Heslo 2. skupina ÚĽ",   "Heslo 3. skupina Kôň Vraník mäso",
+        "Heslo 4. skupina Žltá výr7", "Heslo 5. skupina píšťala", "Heslo 6. skupina Ťava",
+        "Heslo Administrátor (admin) Šéf",
+    };
+    for (int slip = 0; slip < int(std::size(expected)); ++slip)
+        EXPECT_EQ(pieceWords(pdf, slip).join(u' ').toStdString(), expected[slip]) << slip;
+    EXPECT_EQ(pieceWords(pdf, 7), QStringList()) << "nothing after the administrator's slip";
+    EXPECT_EQ(pdfText(pdf).count(u'\f'), 1) << "seven slips on one page";
+}
+
+TEST(PasswordSlips, cannotBeTakenForCodeCards)
+{
+    // A code card shows the cave entrance and its top is white paper around "Kód 1"; a slip shows no
+    // picture, and a black band fills its top.
+    const QByteArray slips = passwordSlipsPdf(slovakGame().passwords);
+    const QByteArray cards = codeCardsPdf(slovakGame().codes);
+    EXPECT_GT(pdfPictureCount(cards), 0);
+    EXPECT_EQ(pdfPictureCount(slips), 0);
+
+    // Across the top of the first piece, 5 to 12 mm below its cut line and 10 to 80 mm from its left.
+    constexpr int DotsPerInch = 50;
+    const auto dots = [](double millimetres) { return int(millimetres * DotsPerInch / 25.4); };
+    const QRect top(dots(10 + 10), dots(10 + 5), dots(70), dots(7));
+    const auto darkShare = [&](const QImage &page) {
+        int dark = 0;
+        for (int y = top.top(); y <= top.bottom(); ++y) {
+            for (int x = top.left(); x <= top.right(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        }
+        return double(dark) / (top.width() * top.height());
+    };
+    EXPECT_GT(darkShare(pdfPage(slips, 1, DotsPerInch)), 0.6);
+    EXPECT_LT(darkShare(pdfPage(cards, 1, DotsPerInch)), 0.3);
 }
 
 // The window on an empty working folder, its messages recorded.
@@ -508,6 +599,23 @@ TEST_F(Preparation, generateFillsTheEmptyFieldsOfItsBox)
     QTest::mouseClick(box(sentence::PasswordsTitle)->findChild<QPushButton *>(), Qt::LeftButton);
     EXPECT_NE(window->game().passwords, builtinGame().passwords);
     EXPECT_TRUE(box(sentence::PasswordsTitle)->allRight());
+}
+
+TEST_F(Preparation, marksAPasswordThatHoldsACodeWhoeverTypedIt)
+{
+    // A password that holds a code word, without case and accents, is marked with the code's number
+    // beside it, as the code or the password is typed; the mark goes with the cause, and it does
+    // not keep the files from being saved.
+    const QString group2 = sentence::PasswordFieldName.arg(sentence::GroupPasswordLabel.arg(2));
+    type(sentence::CodeFieldName.arg(12), QStringLiteral("Mesiac"));
+    type(group2, QStringLiteral("mesiac22"));
+    EXPECT_EQ(faultBeside(group2)->text(), QStringLiteral("obsahuje kód 12"));
+    type(sentence::CodeFieldName.arg(12), QStringLiteral("kôň"));
+    EXPECT_EQ(faultBeside(group2)->text(), QString());
+    type(group2, QStringLiteral("KON7"));
+    EXPECT_EQ(faultBeside(group2)->text(), QStringLiteral("obsahuje kód 12"));
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(Preparation, clickDragAndKeysSetTheRoomsTreasureAndTheTotalFollows)

@@ -2,6 +2,7 @@
 // The rules of play as plain functions: no window, no application object, no clock.
 #include "core/charging.h"
 #include "core/clockrules.h"
+#include "core/correction.h"
 #include "core/loginrule.h"
 #include "core/movement.h"
 #include "platform/win1250.h"
@@ -109,6 +110,42 @@ TEST(StepRule, OnlyAnotherGroupInTheTargetRoomBlocks)
 }
 
 // A redeemed counter becomes the complement of the wrong tries before it; a wrong word adds a try.
+// A correction gives the group what the referee set, or, with a negative value, a room outside the
+// cave or one another group stands in (named or not), changes nothing at all.
+TEST(CorrectionRule, SetsLightTreasureAndRoomOnlyWhereAllowed)
+{
+    struct {
+        Correction correction;
+        CorrectionResult expected;
+    } cases[] = {
+        {{1, 7, 120, 6, 5}, CorrectionResult::applied},
+        {{1, 0, 0, 5, 5}, CorrectionResult::applied},
+        {{1, -1, 120, 6, 5}, CorrectionResult::negative},
+        {{1, 7, -5, 6, 5}, CorrectionResult::negative},
+        {{1, 7, 120, 15, 5}, CorrectionResult::outsideCave},
+        {{1, 7, 120, 6, -1}, CorrectionResult::outsideCave},
+        {{1, 7, 120, 0, 0}, CorrectionResult::roomHeld},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.correction.light << " " << c.correction.treasure << " "
+                                        << c.correction.column << "," << c.correction.row);
+        Groups groups = groupsWithOneAt(3);
+        groups[1].treasure = 40;
+        const Groups before = groups;
+        EXPECT_EQ(correctGroup(groups, c.correction), c.expected);
+        if (c.expected != CorrectionResult::applied) {
+            EXPECT_EQ(groups, before);
+            continue;
+        }
+        EXPECT_EQ(groups[1].light, c.correction.light);
+        EXPECT_EQ(groups[1].treasure, c.correction.treasure);
+        EXPECT_EQ(groups[1].column, c.correction.column);
+        EXPECT_EQ(groups[1].row, c.correction.row);
+        for (int g = 2; g <= GroupCount; ++g)
+            EXPECT_EQ(groups[g], before[g]) << g;
+    }
+}
+
 TEST(ChargeRule, CounterKeepsTheTriesInItsSign)
 {
     struct {

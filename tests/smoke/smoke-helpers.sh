@@ -8,10 +8,11 @@ fail() {
     exit 1
 }
 
-# The visible windows of the program whose name is exactly $1, one id a line.
+# The visible windows of the program whose name is exactly $1, one id a line; a save dialog's name
+# does not say "Kavernik".
 windows_named() {
     local id
-    for id in $(xdotool search --all --onlyvisible --pid "$pid" --name 'Kavernik' 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$pid" --name '.' 2>/dev/null); do
         [ "$(xdotool getwindowname "$id")" = "$1" ] && echo "$id"
     done
     return 0

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/correction.h"
+
+#include "core/movement.h"
+
+CorrectionResult correctGroup(Groups &groups, const Correction &correction)
+{
+    if (correction.light < 0 || correction.treasure < 0)
+        return CorrectionResult::negative;
+    if (!inCave(correction.column) || !inCave(correction.row))
+        return CorrectionResult::outsideCave;
+    if (heldByOther(groups, correction.group, correction.column, correction.row))
+        return CorrectionResult::roomHeld;
+    Group &group = groups[correction.group];
+    group.light = correction.light;
+    group.treasure = correction.treasure;
+    group.column = correction.column;
+    group.row = correction.row;
+    return CorrectionResult::applied;
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/timeofday.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// The game's story beside data.txt, for the disputes of the day: one event a line, appended and
+// synced, so a crash loses at most the line being written. UTF-8 with CR LF; its first line says
+// the program wrote it, and a file of that name that does not begin so is never touched.
+inline const QString HistoryFile = QStringLiteral("kavernik-priebeh.txt");
+
+struct HistoryEvent
+{
+    QDateTime moment;   // by the system clock
+    TDateTime gameTime;
+    int group = 0;      // 0 for the game as a whole
+    QString groupName;
+    QString kind;
+    QString details;
+};
+
+// The event's line: the date and time of day, the game time, the group's number and name, the
+// event and its details, tab-separated, CR LF ended. Tabs and line breaks inside a field become
+// blanks, so a name can never add a field or a line.
+QByteArray historyLine(const HistoryEvent &event);
+
+// Appends the event to the history of the working folder, begun when missing. Returns whether the
+// line is on disk; a history that is not the program's own, or a link, is left alone and fails.
+bool appendToHistory(const HistoryEvent &event);
