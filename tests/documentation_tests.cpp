@@ -116,6 +116,21 @@ TEST(Documentation, OrganisersSectionNamesEveryEntryOfTheMenuHra)
     EXPECT_TRUE(help.contains(QStringLiteral("výsledky na tlač (PDF)")));
 }
 
+// The help tells a first-time organiser how the game ends and answers the questions organisers
+// asked on their first day, each under its own heading.
+TEST(Documentation, HelpTellsHowTheGameEndsAndAnswersTheOrganisersQuestions)
+{
+    const QString help = QString::fromUtf8(contents(QStringLiteral(KAVERNIK_SOURCE "/docs/pomocnik.html")));
+    const QString ending = help.section(QStringLiteral("id=\"koniec\""), 1, 1).section(QStringLiteral("<h2"), 0, 0);
+    for (const char *said : {"Už je po všetkom!", "Zhasnúť", "Koniec hry", "Výsledky na tlač (PDF)"})
+        EXPECT_TRUE(ending.contains(QString::fromUtf8(said))) << said;
+    EXPECT_FALSE(ending.contains(QStringLiteral("kódy ukončenia")));
+    const QString questions = help.section(QStringLiteral("id=\"otazky\""), 1, 1).section(QStringLiteral("<h2"), 0, 0);
+    for (const char *asked : {"malé čísla v tabuľke kódov", "s veľkými", "zabudla heslo", "Zmeniť dĺžku hry",
+                              "vrátim zálohu"})
+        EXPECT_TRUE(questions.contains(QString::fromUtf8(asked))) << asked;
+}
+
 // The example files are UTF-8 text without a byte-order mark, every line ended by CR LF, and the
 // files with words hold accented letters, so an editor that assumes UTF-8 keeps them as they are.
 TEST(Documentation, ExamplesAreUtf8WithCrLf)
@@ -203,7 +218,7 @@ TEST(Documentation, ManualsAndHelpNameEveryExitCode)
          {"ended", "No display", "second copy", "command line"}},
         {"/docs/sk/kavernik.6", ".SH NÁVRATOVÁ HODNOTA",
          {"Hra skončila", "žiadnom displeji", "druhá kópia", "Príkazový riadok"}},
-        {"/docs/pomocnik.html", "id=\"koniec\"",
+        {"/docs/pomocnik.html", "id=\"kody\"",
          {"hra skončila", "žiadnom displeji", "druhá kópia", "príkazový riadok"}},
     };
     for (const auto &[document, section, meanings] : documents) {
