@@ -3,13 +3,19 @@
 
 #include <algorithm>
 
-std::vector<int> rankedByTreasure(const Groups &groups)
+std::vector<int> takingPart(const Groups &groups)
 {
     std::vector<int> taking;
     for (int group = 1; group <= GroupCount; ++group) {
         if (!groups[group].name.isEmpty())
             taking.push_back(group);
     }
+    return taking;
+}
+
+std::vector<int> rankedByTreasure(const Groups &groups)
+{
+    std::vector<int> taking = takingPart(groups);
     std::stable_sort(taking.begin(), taking.end(),
                      [&](int a, int b) { return groups[a].treasure > groups[b].treasure; });
     return taking;

@@ -97,6 +97,9 @@ inline const QString GameTime = QStringLiteral("Čas hry: %1");
 inline const QString TimeLeft = QStringLiteral("Zostáva %1");
 inline const QString Paused = QStringLiteral("Prestávka");
 inline const QString GameEnded = QStringLiteral("Koniec hry");
+inline const QString FiveMinutesLeft = QStringLiteral("Do konca hry zostáva 5 minút.");
+inline const QString OneMinuteLeft = QStringLiteral("Do konca hry zostáva 1 minúta.");
+inline const QString ChartLine = QStringLiteral("%1: %2 €");
 inline const QString RankingLine = QStringLiteral("%1. %2: %3 €");
 // The results to print: a ranking for the notice board, then a certificate for each group.
 inline const QString SavePrintedResults = QStringLiteral("Uložiť výsledky na tlač");
@@ -147,6 +150,7 @@ inline const QString RoomNumbers = QStringLiteral("%1, %2");
 inline const QString HistoryHeading = QStringLiteral("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.");
 inline const QString HistoryNotWritten = QStringLiteral("Do súboru %1 sa nedá zapisovať, priebeh hry sa neuloží.");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
+inline const QString SavedTo = QStringLiteral("Uložené do %1");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");
 
 // A start from the desktop's menu in a folder without any of the four files: "%1" is the folder.

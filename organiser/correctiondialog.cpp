@@ -2,6 +2,7 @@
 #include "organiser/correctiondialog.h"
 
 #include "core/movement.h"
+#include "core/ranking.h"
 #include "core/sentences.h"
 #include "platform/win1250.h"
 
@@ -21,11 +22,9 @@ CorrectionDialog::CorrectionDialog(QWidget *parent)
     setWindowTitle(sentence::CorrectionTitle);
     auto *form = new QFormLayout(this);
     group = new QComboBox(this);
-    for (int number = 1; number <= GroupCount; ++number) {
-        if (!groups[number].name.isEmpty()) {
-            taking << number;
-            group->addItem(win1250::toUnicode(groups[number].name));
-        }
+    for (int number : takingPart(groups)) {
+        taking << number;
+        group->addItem(win1250::toUnicode(groups[number].name));
     }
     auto *groupLabel = new QLabel(sentence::CorrectionGroup, this);
     groupLabel->setBuddy(group);

@@ -37,14 +37,16 @@ QString roomText(const Group &group)
 
 } // namespace
 
-OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries)
+OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *setUp, QWidget *overview, const OrganiserEntries &entries)
     : QObject(game)
     , game(game)
+    , setUp(setUp)
     , overview(overview)
     , entries(entries)
 {
+    setUp->installEventFilter(this);
     overview->installEventFilter(this);
-    followOverview();
+    followScreens();
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
@@ -61,7 +63,7 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::EnabledChange:
-        followOverview();
+        followScreens();
         break;
     default:
         break;
@@ -70,12 +72,14 @@ bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
 }
 
 // A screen is shown visible and enabled; the about box disables the whole window meanwhile.
-void OrganiserMenu::followOverview()
+void OrganiserMenu::followScreens()
 {
-    const bool shown = !overview->isHidden() && overview->isEnabled();
+    const auto shown = [](const QWidget *screen) { return !screen->isHidden() && screen->isEnabled(); };
+    const bool overviewShown = shown(overview);
     for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.printedResults,
-                           entries.prepareGame, entries.pause, entries.gameLength, entries.correction})
-        entry->setEnabled(shown);
+                           entries.pause, entries.gameLength, entries.correction})
+        entry->setEnabled(overviewShown);
+    entries.prepareGame->setEnabled(overviewShown || shown(setUp));
     // A game returned to during its pause is still paused.
     entries.pause->setText(gamePaused() ? sentence::ResumeGame : sentence::PauseGame);
 }
@@ -127,7 +131,7 @@ void OrganiserMenu::togglePause()
         endPause();
     else
         startPause();
-    followOverview();
+    followScreens();
     if (scoreboard)
         scoreboard->refresh();
 }
@@ -191,7 +195,11 @@ void OrganiserMenu::record(int group, const QString &kind, const QString &detail
 // the words and passwords it shows stay with the administrator.
 void OrganiserMenu::openPreparation()
 {
-    auto *window = new PrepareWindow(PrepareWindow::Beside::RunningGame, game);
+    // Before the set-up the game about to start is prepared, and it reads what is saved at once.
+    const bool beforeGame = !setUp->isHidden();
+    auto *window = new PrepareWindow(beforeGame ? PrepareWindow::Beside::NoGame : PrepareWindow::Beside::RunningGame, game);
+    if (beforeGame)
+        connect(window, &PrepareWindow::filesSaved, game, &TForm1::readConfiguration);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->show();

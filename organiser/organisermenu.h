@@ -25,20 +25,20 @@ struct OrganiserEntries
 // The administrator's menu "Hra": code cards, the scoreboard, the results as a table and to print,
 // the preparation of the next game, the pause, the game's length and a referee's correction. The
 // code words are secret from the groups, so its entries work only while the administrator's
-// overview is shown;
-// on every other screen they are disabled, shortcuts included.
+// overview is shown; on every other screen they are disabled, shortcuts included. Before a game,
+// on the set-up screen, the administrator may also prepare the game about to start.
 class OrganiserMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    OrganiserMenu(TForm1 *game, QWidget *overview, const OrganiserEntries &entries);
+    OrganiserMenu(TForm1 *game, QWidget *setUp, QWidget *overview, const OrganiserEntries &entries);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void followOverview();
+    void followScreens();
     void saveCodeCards();
     void openScoreboard();
     void saveResults();
@@ -50,6 +50,7 @@ private:
     void record(int group, const QString &kind, const QString &details);
 
     TForm1 *game;
+    QWidget *setUp;
     QWidget *overview;
     OrganiserEntries entries;
     QPointer<Scoreboard> scoreboard;

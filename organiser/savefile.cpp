@@ -21,5 +21,7 @@ bool saveThroughDialog(const SaveQuestion &question, const std::function<QByteAr
         ShowMessage(sentence::FileNotSaved.arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    // The dialog may have gone anywhere; whoever prints the file next must find it.
+    ShowMessage(sentence::SavedTo.arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -10,7 +10,8 @@
 class QWidget;
 
 // Asks where to save, then writes the file whole or not at all. A cancelled dialog or a file that
-// cannot be written is said in a message; nothing else changes. The contents are made once a
-// place is chosen, so they are those of the moment of saving. Returns whether the file is written.
+// cannot be written is said in a message, and so is where a written file went; nothing else
+// changes. The contents are made once a place is chosen, so they are those of the moment of
+// saving. Returns whether the file is written.
 bool saveThroughDialog(const SaveQuestion &question, const std::function<QByteArray()> &contents,
                        QWidget *parent);

@@ -26,6 +26,22 @@ constexpr int ClockFontSize = 24;
 constexpr int RankingLineHeight = 36;
 constexpr int RankingFontSize = 22;
 constexpr int SwatchSize = 26; // the group's colour, large enough to tell from afar
+constexpr int WarningFontSize = 30;
+constexpr int WarningSeconds = 10;
+// In full screen, as parts of the screen's height: a name is a twentieth of it, a group's line three.
+constexpr int LargeLinesPerScreen = 20;
+constexpr int LargeLineUnits = 3;
+
+// The warning due with this much of the game left, at five minutes and at one, for ten seconds.
+QString warningFor(TDateTime left)
+{
+    const int seconds = int(std::lround(left * 86400));
+    for (const auto &[minutes, text] : {std::pair {5, &sentence::FiveMinutesLeft}, std::pair {1, &sentence::OneMinuteLeft}}) {
+        if (seconds <= minutes * 60 && seconds > minutes * 60 - WarningSeconds)
+            return *text;
+    }
+    return {};
+}
 
 // Whole seconds, as the caption shows them, so the time played and the time left add up to the limit.
 TDateTime wholeSeconds(TDateTime time)
@@ -67,6 +83,7 @@ void Scoreboard::refresh()
     timeLeft = ended ? QString() : sentence::TimeLeft.arg(TimeToStr(timeLimit - played));
     state = ended ? sentence::GameEnded : gamePaused() ? sentence::Paused : QString();
     ranking = ended ? rankedByTreasure(groups) : std::vector<int>();
+    warning = ended ? QString() : warningFor(timeLimit - played);
     update();
 }
 
@@ -118,25 +135,37 @@ QRect Scoreboard::caveArea() const
 
 void Scoreboard::paintEvent(QPaintEvent *)
 {
-    const int k = scale();
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backgroundColor));
+    if (isFullScreen())
+        paintLarge(painter);
+    else
+        paintNatural(painter);
+}
+
+void Scoreboard::paintNatural(QPainter &painter) const
+{
+    const int k = scale();
     if (ranking.empty())
         painter.drawImage(chartArea().topLeft(), enlarged(chart, k));
     else
         paintRanking(painter);
     painter.drawImage(caveArea().topLeft(), enlarged(cave, k));
-    paintClock(painter);
+    paintClock(painter, clockArea(), ClockFontSize * k);
+    const QSize natural = naturalSize();
+    const int height = 3 * ClockHeight;
+    paintWarning(painter, placed({Margin, (natural.height() - height) / 2}, {natural.width() - 2 * Margin, height}),
+                 WarningFontSize * k);
 }
 
 // Texts are drawn anew at the larger size rather than enlarged.
-void Scoreboard::paintClock(QPainter &painter) const
+void Scoreboard::paintClock(QPainter &painter, const QRect &area, int textHeight) const
 {
-    painter.setFont(formFont(ClockFontSize * scale(), true));
+    painter.setFont(formFont(textHeight, true));
     painter.setPen(Qt::black);
-    painter.drawText(clockArea(), Qt::AlignLeft | Qt::AlignVCenter, timePlayed);
-    painter.drawText(clockArea(), Qt::AlignCenter, state);
-    painter.drawText(clockArea(), Qt::AlignRight | Qt::AlignVCenter, timeLeft);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, timePlayed);
+    painter.drawText(area, Qt::AlignCenter, state);
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, timeLeft);
 }
 
 // One line a group in the chart's place, from just below the clock: its colour in a black frame,
@@ -145,20 +174,90 @@ void Scoreboard::paintRanking(QPainter &painter) const
 {
     const int k = scale();
     const QPoint chartTop(Margin, Margin + ClockHeight + Margin);
-    painter.setFont(formFont(RankingFontSize * k, true));
     for (std::size_t line = 0; line < ranking.size(); ++line) {
-        const int g = ranking[line];
-        const Group &group = groups[g];
         const QPoint lineTop = chartTop + QPoint(0, int(line) * RankingLineHeight);
         const QRect swatch = placed(lineTop + QPoint(0, (RankingLineHeight - SwatchSize) / 2), {SwatchSize, SwatchSize});
-        painter.fillRect(swatch, Qt::black);
-        painter.fillRect(swatch.adjusted(k, k, -k, -k), toQColor(group.color));
         const QRect text = placed(lineTop + QPoint(SwatchSize + Margin, 0),
                                   {game.chartSize().width() - SwatchSize - Margin, RankingLineHeight});
-        painter.setPen(Qt::black);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         sentence::RankingLine.arg(placeOf(groups, g)).arg(win1250::toUnicode(group.name)).arg(group.treasure));
+        paintGroupLine(painter, ranking[line], swatch, text, RankingFontSize * k, k);
     }
+}
+
+// Across the pictures, black on the window's own yellow in a black frame, to be read from the back.
+void Scoreboard::paintWarning(QPainter &painter, const QRect &band, int textHeight) const
+{
+    if (warning.isEmpty())
+        return;
+    const int frame = std::max(2, textHeight / 15);
+    painter.fillRect(band, Qt::black);
+    painter.fillRect(band.adjusted(frame, frame, -frame, -frame), toQColor(backgroundColor));
+    painter.setFont(formFont(textHeight, true));
+    painter.setPen(Qt::black);
+    painter.drawText(band, Qt::AlignCenter, warning);
+}
+
+int Scoreboard::largeTextHeight() const
+{
+    return std::max(1, height() / LargeLinesPerScreen);
+}
+
+// The groups' lines fill the left half below the clock, each a name's height and a bar's.
+QRect Scoreboard::largeLine(int line) const
+{
+    const int unit = largeTextHeight();
+    return {unit, 3 * unit + line * LargeLineUnits * unit, width() / 2 - 2 * unit, (LargeLineUnits - 1) * unit};
+}
+
+// The cave fills the right half below the clock, as large as it goes without losing its shape.
+QRect Scoreboard::largeCaveArea() const
+{
+    const int unit = largeTextHeight();
+    const QRect free(width() / 2, 3 * unit, width() / 2 - unit, height() - 4 * unit);
+    const QSize size = cave.size().scaled(free.size(), Qt::KeepAspectRatio);
+    return {free.topLeft() + QPoint((free.width() - size.width()) / 2, 0), size};
+}
+
+void Scoreboard::paintLarge(QPainter &painter) const
+{
+    const int unit = largeTextHeight();
+    paintClock(painter, QRect(unit, unit / 2, width() - 2 * unit, 2 * unit), unit);
+    // While the game runs, in the groups' order, as the chart has them.
+    const std::vector<int> lines = ranking.empty() ? takingPart(groups) : ranking;
+    int most = 1;
+    for (int g : lines)
+        most = std::max(most, groups[g].treasure);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const int g = lines[line];
+        const QRect area = largeLine(int(line));
+        const QRect swatch(area.left(), area.top(), unit, unit);
+        const QRect text(area.left() + 2 * unit, area.top(), area.width() - 2 * unit, unit + unit / 2);
+        paintGroupLine(painter, g, swatch, text, unit, std::max(1, unit / 12));
+        // While the game runs, the chart's bar: the group's treasure against the most any group has.
+        if (ranking.empty()) {
+            const int length = int(qint64(text.width()) * std::max(0, groups[g].treasure) / most);
+            const QRect bar(text.left(), text.bottom() + unit / 4, std::max(1, length), unit / 2);
+            painter.fillRect(bar, Qt::black);
+            painter.fillRect(bar.adjusted(1, 1, -1, -1), toQColor(groups[g].color));
+        }
+    }
+    painter.drawImage(largeCaveArea(), cave.scaled(largeCaveArea().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    paintWarning(painter, QRect(unit, height() / 2 - 2 * unit, width() - 2 * unit, 4 * unit), 2 * unit);
+}
+
+// A group's colour in a black frame, then its line in black: the place once the game has ended,
+// the name and the treasure.
+void Scoreboard::paintGroupLine(QPainter &painter, int g, const QRect &swatch, const QRect &text, int textHeight,
+                                int frame) const
+{
+    const Group &group = groups[g];
+    painter.fillRect(swatch, Qt::black);
+    painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(group.color));
+    painter.setFont(formFont(textHeight, true));
+    painter.setPen(Qt::black);
+    const QString name = win1250::toUnicode(group.name);
+    const QString line = ranking.empty() ? sentence::ChartLine.arg(name).arg(group.treasure)
+                                         : sentence::RankingLine.arg(placeOf(groups, g)).arg(name).arg(group.treasure);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
 void Scoreboard::keyPressEvent(QKeyEvent *event)

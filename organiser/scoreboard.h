@@ -12,8 +12,10 @@
 // time and the time left, read only. It follows the game window: its clock ticks with the window's
 // title, which the game's clock rewrites, and refresh() takes the pictures anew after a change.
 // During a pause it says so and its clock stands still; at the limit it says that the game has
-// ended, its clock stops, and the final ranking takes the chart's place. The pictures grow by
-// whole pixels to fill the window, so they stay sharp; F11 or a double-click toggles full screen.
+// ended, its clock stops, and the final ranking takes the chart's place. Five minutes and one
+// minute before the end it says so in large letters for ten seconds. The pictures grow by
+// whole pixels to fill the window, so they stay sharp; F11 or a double-click toggles full screen,
+// where every text is set anew at the screen's size, to be read from the back of a room.
 // Closing it closes only the view.
 class Scoreboard : public QWidget
 {
@@ -26,6 +28,10 @@ public:
 
     // Screen pixels per picture pixel, and where the pictures are drawn now.
     int scale() const;
+    // In full screen: the height of a group's name, and where each group's line and the cave are.
+    int largeTextHeight() const;
+    QRect largeLine(int line) const;
+    QRect largeCaveArea() const;
     QRect chartArea() const;
     QRect caveArea() const;
 
@@ -33,6 +39,8 @@ public:
     QString timePlayedText() const { return timePlayed; }
     QString stateText() const { return state; }
     QString timeLeftText() const { return timeLeft; }
+    // The warning shown large for ten seconds at five minutes and at one minute before the end.
+    QString warningText() const { return warning; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,8 +54,13 @@ private:
     QRect placed(QPoint natural, QSize size) const;
     int groundLine() const;
     QRect clockArea() const;
-    void paintClock(QPainter &painter) const;
+    void paintNatural(QPainter &painter) const;
+    void paintLarge(QPainter &painter) const;
+    void paintClock(QPainter &painter, const QRect &area, int textHeight) const;
     void paintRanking(QPainter &painter) const;
+    void paintWarning(QPainter &painter, const QRect &band, int textHeight) const;
+    void paintGroupLine(QPainter &painter, int group, const QRect &swatch, const QRect &text, int textHeight,
+                        int frame) const;
     void toggleFullScreen();
 
     GamePictures game;
@@ -56,6 +69,7 @@ private:
     QString timePlayed;
     QString timeLeft;
     QString state; // "Prestávka" or "Koniec hry", or nothing while the game runs
+    QString warning;
     std::vector<int> ranking; // the final ranking, once the game has ended
 };
 

@@ -322,6 +322,7 @@ bool PrepareWindow::save()
     showStartupMessages(messages);
     if (messages.isEmpty())
         startupMessages->setText(sentence::PrepareSaved);
+    emit filesSaved();
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     // folder's files changed since the window read them, it asks first, and may read them again instead.
     bool save();
 
+signals:
+    // The four files are written; a start-up reading them now finds the window's game.
+    void filesSaved();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -76,17 +76,14 @@ TForm1::TForm1(QWidget *parent)
     collectNumberedControls();
     dressControls();
     bindEvents();
-    new OrganiserMenu(this, Panel8,
+    new OrganiserMenu(this, Panel3, Panel8,
                       {Karticky1, Tabula1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1, Dlzka1, Oprava1});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 
     // Messages open over this window once it shows, before that over none.
     setMessageWindow(this);
-    // A preparation killed while it saved the four files left them for the next start to finish.
-    finishFileSet(".");
-    loadTimeLimit();
-    setDefaultPasswords();
+    readTimeLimitAndPasswords();
     centreOnScreen();
     arrangeScreens();
     // The administrator starts by typing the password.
@@ -96,9 +93,35 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(sentence::SetUpCaption);
     setApplicationTitle(sentence::SetUpCaption);
     // Last, so that a missing file is reported under the window's caption, before the window shows.
+    readWordsAndCave();
+}
+
+void TForm1::readTimeLimitAndPasswords()
+{
+    // A preparation killed while it saved the four files left them for the next start to finish.
+    finishFileSet(".");
+    loadTimeLimit();
+    setDefaultPasswords();
+}
+
+void TForm1::readWordsAndCave()
+{
     loadCodes();
     loadPasswords();
     loadCaveField();
+}
+
+void TForm1::readConfiguration()
+{
+    // A limit.txt that is no time is shown as at the start, where it would end the program; here
+    // the game keeps the built-in hour.
+    try {
+        readTimeLimitAndPasswords();
+    } catch (const EConvertError &error) {
+        ShowException(error);
+        setDefaultPasswords();
+    }
+    readWordsAndCave();
 }
 
 void TForm1::collectNumberedControls()

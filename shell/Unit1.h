@@ -33,6 +33,10 @@ public:
     void drawTreasureChart();
     void fillOverview();
 
+    // Reads the folder's four files again, as the start-up does, messages included: the set-up
+    // screen's game is prepared anew.
+    void readConfiguration();
+
 signals:
     // A login, a charge pass, a step or the end of a visit has run: what others show may be stale.
     void gameChanged();
@@ -81,6 +85,8 @@ private:
     void updateCaptionSoon();
 
     // Shell.
+    void readTimeLimitAndPasswords();
+    void readWordsAndCave();
     bool FormClose();
     void Oprograme1Click();
     void Pomocnik1Click();

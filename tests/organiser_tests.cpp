@@ -15,6 +15,7 @@
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
+#include "prepare/preparewindow.h"
 #include "platform/timage.h"
 #include "platform/win1250.h"
 
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <sys/stat.h>
@@ -319,9 +321,14 @@ protected:
 
 TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)
 {
-    // The entries are disabled on the set-up, entrance and play screens, so a group's keys and
-    // clicks reach none of them; they are enabled while the overview is shown.
-    EXPECT_EQ(entriesEnabled(), AllOff) << "set-up";
+    // The entries are disabled on the entrance and play screens, so a group's keys and clicks reach
+    // none of them; they are enabled while the overview is shown. Before the game, on the set-up
+    // screen, only the preparation of the game is.
+    QList<bool> onlyPreparation = AllOff;
+    onlyPreparation[std::find_if(std::begin(Entries), std::end(Entries),
+                                 [](const char *name) { return qstrcmp(name, "Priprava1") == 0; }) -
+                    std::begin(Entries)] = true;
+    EXPECT_EQ(entriesEnabled(), onlyPreparation) << "set-up";
     startGame();
     EXPECT_EQ(entriesEnabled(), AllOff) << "entrance";
     loginGroup(1);
@@ -342,6 +349,23 @@ TEST_F(OrganiserMenu, entriesWorkOnlyOnTheOverview)
     EXPECT_EQ(entriesEnabled(), AllOn) << "overview";
     click("Button5");
     EXPECT_EQ(entriesEnabled(), AllOff) << "after Späť";
+}
+
+TEST_F(OrganiserMenu, aGamePreparedOnTheSetUpScreenIsTheOneThatStarts)
+{
+    // "Pripraviť ďalšiu hru…" on the set-up screen prepares the game about to start: the window
+    // does not speak of a next start, and what it saves is what the game then plays.
+    entry("Priprava1")->trigger();
+    auto *window = form->findChild<PrepareWindow *>();
+    ASSERT_NE(window, nullptr);
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        EXPECT_NE(label->text(), sentence::PrepareForNextStart);
+    window->findChild<QLineEdit *>(sentence::CodeFieldName.arg(1))->setText(QStringLiteral("ľadovec"));
+    messages.texts.clear();
+    ASSERT_TRUE(window->save());
+    window->close();
+    EXPECT_EQ(win1250::toUnicode(codes[1]), QStringLiteral("ľadovec"));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 }
 
 TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSavingUntilTheEnd)
@@ -372,7 +396,7 @@ TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSavingUntilTheEnd)
         EXPECT_TRUE(lines[1].endsWith(c.time)) << lines[1].constData();
     }
     EXPECT_EQ(fileNames.asked[0].caption, sentence::SaveResults);
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(messages.texts, QStringList(3, QStringLiteral("Uložené do %1").arg(path)));
 }
 
 TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
@@ -459,7 +483,8 @@ TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
-    EXPECT_TRUE(messages.texts.isEmpty());
+    // Where it went is said, so whoever prints it finds it.
+    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Uložené do %1").arg(path)});
 }
 
 TEST_F(OrganiserMenu, printedResultsHaveTodaysDateAndTheLengthUpToTheLimit)
@@ -488,7 +513,7 @@ TEST_F(OrganiserMenu, printedResultsHaveTodaysDateAndTheLengthUpToTheLimit)
         EXPECT_EQ(text.count(u'\f'), 1 + 4) << "the ranking and the four named groups' certificates";
     }
     EXPECT_EQ(fileNames.asked[0].caption, sentence::SavePrintedResults);
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(messages.texts, QStringList(2, QStringLiteral("Uložené do %1").arg(folder.path() + "/vysledky.pdf")));
 }
 
 class ScoreboardView : public OrganiserMenu
