@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/owncolors.h"
 #include "platform/passwordchar.h"
+#include "platform/sharppicture.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
@@ -133,6 +134,7 @@ void TForm1::dressControls()
     nameForScreenReaders(colorPanels, sentence::GroupColorName);
     loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
     loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
+    new SharpPicture(Image5, QStringLiteral(":/assets/banner.jpg"));
 
     // Every edit, the combo box's own included: what is typed is what the game can store.
     auto *codePage = new Win1250Validator(this);
