@@ -5,6 +5,7 @@
 #include "organiser/codecards.h"
 #include "organiser/savefile.h"
 #include "platform/messages.h"
+#include "platform/scrolledcontent.h"
 #include "prepare/caveeditor.h"
 #include "prepare/configurationfiles.h"
 #include "prepare/passwordslips.h"
@@ -100,7 +101,7 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addWidget(makeCave(), 0, Qt::AlignTop);
-    auto *whole = new QVBoxLayout(this);
+    auto *whole = new QVBoxLayout(scrolledContent(this));
     whole->addWidget(heading);
     whole->addLayout(columns);
     whole->addWidget(makeButtons());

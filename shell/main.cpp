@@ -5,9 +5,9 @@
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/commandline.h"
-#include "shell/displaycheck.h"
 #include "shell/folderlock.h"
 #include "shell/qttranslations.h"
+#include "shell/screenfit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     const CommandLineRequest request = readCommandLine(argc, argv);
     if (request.exitCode)
         return *request.exitCode;
-    const std::unique_ptr<QApplication> application = openOnDisplay(argc, argv);
+    const std::unique_ptr<QApplication> application = openFittingTheScreen(argc, argv);
     installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));
