@@ -142,6 +142,7 @@ QWidget *PrepareWindow::makeTimeLimit()
     hours = spinBox(0, 23, row, sentence::HoursSuffix);
     minutes = spinBox(0, 59, row, sentence::MinutesSuffix);
     hours->setAccessibleName(sentence::TimeLimitLabel);
+    minutes->setAccessibleName(sentence::TimeLimitMinutesName);
     fields->addWidget(labelFor(sentence::TimeLimitLabel, hours));
     fields->addWidget(hours);
     fields->addWidget(minutes);

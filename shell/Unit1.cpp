@@ -6,6 +6,7 @@
 #include "core/sentences.h"
 #include "entrance/namefield.h"
 #include "organiser/organisermenu.h"
+#include "platform/accessibleroles.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/owncolors.h"
@@ -16,6 +17,7 @@
 #include "shell/Unit2.h"
 #include "shell/arrowkeys.h"
 #include "shell/autosize.h"
+#include "shell/coveringpanel.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
 #include "shell/helpwindow.h"
@@ -72,6 +74,7 @@ TForm1::TForm1(QWidget *parent)
 {
     // Before the controls exist: a control with a style sheet keeps the font it was made with.
     setFont(formFont(11));
+    installAccessibleRoles();
     setupUi(this);
     collectNumberedControls();
     dressControls();
@@ -207,6 +210,7 @@ void TForm1::arrangeScreens()
     Panel8->setGeometry(Panel2->geometry());
     hideScreen(Panel8);
     Panel3->setGeometry(QRect(Panel1->pos(), QSize(clientArea->width(), clientArea->height() - Image5->height())));
+    hideWhatLiesUnder(Panel3);
 }
 
 void TForm1::showScreen(QWidget *panel)
