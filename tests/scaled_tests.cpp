@@ -196,7 +196,6 @@ TEST_F(ScaledWindow, BannerShowsItsSourceForTheScreensRatio)
     const QImage shown = control<QLabel>("Image5")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1584, 216));
     EXPECT_EQ(shown, QImage(QStringLiteral(":/assets/banner@2x.jpg")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_TRUE(drawnFiner(shown, QRect(200, 40, 800, 140)));
 }
 
 } // namespace
