@@ -29,7 +29,7 @@ std::optional<double> fittingScale(const QSize &availableDevicePixels, double sc
 {
     const double widest = double(availableDevicePixels.width()) / DesignSize.width();
     const double highest = double(availableDevicePixels.height()) / DesignSize.height();
-    // A hundredth below the exact fit, so that the rounding of Qt's logical pixels cannot tip it over.
+    // Down to a whole hundredth, so that the rounding of Qt's logical pixels cannot tip it over.
     const double fitting = std::floor(std::min(widest, highest) * 100) / 100;
     // A scale already lowered to fit is a hundredth's rounding away from it: it stays.
     if (fitting > scaleInUse - HalfAHundredth || fitting <= 0)
