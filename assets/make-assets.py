@@ -46,9 +46,14 @@ def add(a, b, k=1.0):
     return tuple(p + q * k for p, q in zip(a, b))
 
 
+# The size of a pixel of the picture being drawn, in the units of its shapes: 1 / 2 for a picture
+# drawn at twice its size, so that its edges stay one pixel soft.
+PIXEL = 1.0
+
+
 def cover(distance):
     """How much of a pixel a shape covers whose edge lies `distance` pixels away."""
-    return clamp(0.5 - distance)
+    return clamp(0.5 - distance / PIXEL)
 
 
 # ---------------------------------------------------------------- shapes
@@ -458,7 +463,15 @@ class Banner:
 
 
 def make_banner():
-    save_jpeg("banner.jpg", paint(BANNER_WIDTH, BANNER_HEIGHT, Banner().colour))
+    global PIXEL
+    banner = Banner()
+    save_jpeg("banner.jpg", paint(BANNER_WIDTH, BANNER_HEIGHT, banner.colour))
+    # Screens scaled by 2 or 3 (or anything between) draw from these, as sharp as the cave beside.
+    for ratio in (2, 3):
+        PIXEL = 1 / ratio
+        rows = paint(BANNER_WIDTH * ratio, BANNER_HEIGHT * ratio, lambda x, y: banner.colour(x / ratio, y / ratio))
+        save_jpeg(f"banner@{ratio}x.jpg", rows)
+    PIXEL = 1.0
 
 
 # ---------------------------------------------------------------- arrow buttons

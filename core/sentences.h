@@ -170,6 +170,7 @@ inline const QString TimeLimitLabel = QStringLiteral("Dĺžka hry:");
 inline const QString HoursSuffix = QStringLiteral(" h");
 inline const QString MinutesSuffix = QStringLiteral(" min");
 inline const QString SecondsSuffix = QStringLiteral(" s");
+inline const QString TimeLimitMinutesName = QStringLiteral("Dĺžka hry: minúty");
 inline const QString CodesTitle = QStringLiteral("Kódy");
 inline const QString PasswordsTitle = QStringLiteral("Heslá");
 inline const QString CaveTitle = QStringLiteral("Jaskyňa");

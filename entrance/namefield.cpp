@@ -19,6 +19,8 @@ public:
         // A completer would open a list over the password field as one types, or write and
         // re-case a name in the field.
         field->setCompleter(nullptr);
+        // The edit inside is the field itself to a screen reader, not a nameless part of it.
+        field->lineEdit()->setAccessibleName(field->accessibleName());
         for (QWidget *part : std::initializer_list<QWidget *> {field, field->lineEdit(), list})
             part->installEventFilter(this);
         connect(field, &QComboBox::activated, this, &NameField::itemTaken);

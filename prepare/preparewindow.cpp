@@ -6,6 +6,7 @@
 #include "organiser/codecards.h"
 #include "organiser/savefile.h"
 #include "platform/messages.h"
+#include "platform/scrolledcontent.h"
 #include "prepare/caveeditor.h"
 #include "prepare/passwordslips.h"
 #include "prepare/randomcave.h"
@@ -106,7 +107,7 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addWidget(makeCave(), 0, Qt::AlignTop);
-    auto *whole = new QVBoxLayout(this);
+    auto *whole = new QVBoxLayout(scrolledContent(this));
     whole->addWidget(heading);
     whole->addLayout(columns);
     whole->addWidget(makeButtons());
@@ -158,6 +159,7 @@ QWidget *PrepareWindow::makeTimeLimit()
     seconds = spinBox(0, 59, row, sentence::SecondsSuffix);
     seconds->hide();
     hours->setAccessibleName(sentence::TimeLimitLabel);
+    minutes->setAccessibleName(sentence::TimeLimitMinutesName);
     fields->addWidget(labelFor(sentence::TimeLimitLabel, hours));
     fields->addWidget(hours);
     fields->addWidget(minutes);

@@ -7,15 +7,18 @@
 #include "core/sentences.h"
 #include "entrance/namefield.h"
 #include "organiser/organisermenu.h"
+#include "platform/accessibleroles.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/owncolors.h"
 #include "platform/passwordchar.h"
+#include "platform/sharppicture.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
 #include "shell/Unit2.h"
 #include "shell/arrowkeys.h"
 #include "shell/autosize.h"
+#include "shell/coveringpanel.h"
 #include "shell/defaultbutton.h"
 #include "shell/formfont.h"
 #include "shell/helpwindow.h"
@@ -72,6 +75,7 @@ TForm1::TForm1(QWidget *parent)
 {
     // Before the controls exist: a control with a style sheet keeps the font it was made with.
     setFont(formFont(11));
+    installAccessibleRoles();
     setupUi(this);
     collectNumberedControls();
     dressControls();
@@ -160,6 +164,7 @@ void TForm1::dressControls()
     nameForScreenReaders(colorPanels, sentence::GroupColorName);
     loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
     loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
+    new SharpPicture(Image5, QStringLiteral(":/assets/banner.jpg"));
 
     // Every edit, the combo box's own included: what is typed is what the game can store.
     auto *codePage = new Win1250Validator(this);
@@ -232,6 +237,7 @@ void TForm1::arrangeScreens()
     Panel8->setGeometry(Panel2->geometry());
     hideScreen(Panel8);
     Panel3->setGeometry(QRect(Panel1->pos(), QSize(clientArea->width(), clientArea->height() - Image5->height())));
+    hideWhatLiesUnder(Panel3);
 }
 
 void TForm1::showScreen(QWidget *panel)

@@ -5,10 +5,10 @@
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/commandline.h"
-#include "shell/displaycheck.h"
 #include "shell/firststart.h"
 #include "shell/folderlock.h"
 #include "shell/qttranslations.h"
+#include "shell/screenfit.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
-    const std::unique_ptr<QApplication> application = openOnDisplay(qtArgc, qtArgv.data());
+    const std::unique_ptr<QApplication> application = openFittingTheScreen(qtArgc, qtArgv.data(), argv);
     installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));

@@ -7,6 +7,7 @@
 #include "support/pixels.h"
 
 #include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,15 @@ TEST_F(ScaledWindow, PicturesAreHeldAtTheScreensRatio)
     drawCave(canvas, control<TImage>("Image6")->picture(), control<TImage>("Image7")->picture(), caveField, groups,
              currentGroup);
     EXPECT_EQ(control<TImage>("Image1")->picture(), alone);
+}
+
+// The banner on the screen scaled by 2 is its source made for 2, pixel for pixel, not the
+// picture made for 1 enlarged.
+TEST_F(ScaledWindow, BannerShowsItsSourceForTheScreensRatio)
+{
+    const QImage shown = control<QLabel>("Image5")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(1584, 216));
+    EXPECT_EQ(shown, QImage(QStringLiteral(":/assets/banner@2x.jpg")).convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace
