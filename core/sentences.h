@@ -147,6 +147,8 @@ inline const QString CorrectionDetails = QStringLiteral("svetlo %1 → %2, pokla
 inline const QString GameLengthEvent = QStringLiteral("dĺžka hry");
 inline const QString Change = QStringLiteral("%1 → %2");
 inline const QString RoomNumbers = QStringLiteral("%1, %2");
+inline const QString PreparedGroupsHeading =
+    QStringLiteral("Kavernik: skupiny pripravené na hru. Tento súbor zapisuje program Kavernik, neupravujte ho.");
 inline const QString HistoryHeading = QStringLiteral("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.");
 inline const QString HistoryNotWritten = QStringLiteral("Do súboru %1 sa nedá zapisovať, priebeh hry sa neuloží.");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
@@ -172,6 +174,7 @@ inline const QString MinutesSuffix = QStringLiteral(" min");
 inline const QString SecondsSuffix = QStringLiteral(" s");
 inline const QString TimeLimitMinutesName = QStringLiteral("Dĺžka hry: minúty");
 inline const QString CodesTitle = QStringLiteral("Kódy");
+inline const QString GroupsTitle = QStringLiteral("Skupiny");
 inline const QString PasswordsTitle = QStringLiteral("Heslá");
 inline const QString CaveTitle = QStringLiteral("Jaskyňa");
 inline const QString Generate = QStringLiteral("Vygenerovať");

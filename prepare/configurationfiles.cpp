@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char LineEnd[] = "\r\n";
@@ -51,9 +53,19 @@ QList<ConfigurationFile> configurationFiles(const PreparedGame &game)
     };
 }
 
+bool keepsGroups(const PreparedGame &game)
+{
+    return game.groupsKept || std::any_of(game.groups.begin() + 1, game.groups.end(),
+                                          [](const PreparedGroup &group) { return !group.name.isEmpty(); });
+}
+
+// The groups go with the four files in one set.
 QString saveConfigurationFiles(const QDir &folder, const PreparedGame &game)
 {
-    return replaceFileSet(QFile::encodeName(folder.path()).toStdString(), configurationFiles(game));
+    QList<WholeFile> files = configurationFiles(game);
+    if (keepsGroups(game))
+        files << WholeFile {PreparedGroupsFile, preparedGroupsText(game.groups)};
+    return replaceFileSet(QFile::encodeName(folder.path()).toStdString(), files);
 }
 
 FilesOnDisk configurationFilesOnDisk(const QDir &folder)

@@ -15,7 +15,11 @@ using ConfigurationFile = WholeFile;
 // limit.txt, kody.txt, hesla.txt and pole.txt for the game, in the start-up's order.
 QList<ConfigurationFile> configurationFiles(const PreparedGame &game);
 
-// Writes the four files into the folder as one set: after a kill at any moment the next start finds
+// Whether a save writes the prepared groups too: once a group has a name, or when the folder
+// already keeps prepared groups, which are then kept even as none.
+bool keepsGroups(const PreparedGame &game);
+
+// Writes the four files into the folder as one set, with the prepared groups when they are kept: after a kill at any moment the next start finds
 // the four old files or the four new ones. When one of them cannot be written, none is replaced and
 // its name is returned; an empty text when all four are written.
 QString saveConfigurationFiles(const QDir &folder, const PreparedGame &game);

@@ -22,17 +22,18 @@ constexpr qreal LargestPasswordSize = 36; // points
 struct Slip
 {
     QString holder; // "1. skupina" or the administrator
-    QString name;   // the group's name, if known
+    PreparedGroup group; // its name and colour, when the group was prepared with a name
     QString password;
 };
 
-QList<Slip> slipsOf(const QStringList &passwords, const QStringList &groupNames)
+QList<Slip> slipsOf(const QStringList &passwords, const PreparedGroups &groups)
 {
     QList<Slip> slips;
     for (qsizetype group = 1; group < passwords.size(); ++group)
-        slips.append({sentence::GroupSlip.arg(group), groupNames.value(group - 1), passwords[group]});
+        slips.append({sentence::GroupSlip.arg(group), group <= GroupCount ? groups[group] : PreparedGroup(),
+                      passwords[group]});
     if (!passwords.isEmpty())
-        slips.append({sentence::AdminSlip, QString(), passwords.first()});
+        slips.append({sentence::AdminSlip, PreparedGroup(), passwords.first()});
     return slips;
 }
 
@@ -62,11 +63,17 @@ void drawSlip(QPainter &painter, const QRectF &piece, const Slip &slip)
 {
     QRectF inside = drawFrameAndBand(painter, piece, slip);
     painter.setPen(Qt::black);
-    if (!slip.name.isEmpty()) {
-        const QFont nameFont = fittingFont(printFont(NameSize), slip.name, inside.width());
+    if (!slip.group.name.isEmpty()) {
+        // The group's colour in a black frame before its name, as the set-up screen will show it.
+        const qreal side = QFontMetricsF(printFont(NameSize)).height();
+        const QRectF swatch(inside.left(), inside.top(), side, side);
+        painter.fillRect(swatch, Qt::black);
+        painter.fillRect(swatch.adjusted(side / 10, side / 10, -side / 10, -side / 10), toQColor(slip.group.color));
+        const QRectF nameArea = inside.adjusted(side * 1.4, 0, 0, 0);
+        const QFont nameFont = fittingFont(printFont(NameSize), slip.group.name, nameArea.width());
         painter.setFont(nameFont);
-        painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, slip.name);
-        inside.setTop(inside.top() + QFontMetricsF(nameFont).height());
+        painter.drawText(nameArea, Qt::AlignLeft | Qt::AlignTop, slip.group.name);
+        inside.setTop(inside.top() + side);
     }
     // A typewriter's letters keep l, I and 1 apart.
     painter.setFont(fittingFont(printFont(LargestPasswordSize, QFont::Bold, QStringLiteral("DejaVu Sans Mono")),
@@ -76,9 +83,9 @@ void drawSlip(QPainter &painter, const QRectF &piece, const Slip &slip)
 
 } // namespace
 
-QByteArray passwordSlipsPdf(const QStringList &passwords, const QStringList &groupNames)
+QByteArray passwordSlipsPdf(const QStringList &passwords, const PreparedGroups &groups)
 {
-    const QList<Slip> slips = slipsOf(passwords, groupNames);
+    const QList<Slip> slips = slipsOf(passwords, groups);
     return cutSheetPdf(sentence::PasswordSlipsTitle, int(slips.size()),
                        [&](QPainter &painter, const QRectF &piece, int index) { drawSlip(painter, piece, slips[index]); });
 }

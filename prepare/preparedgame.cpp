@@ -98,5 +98,10 @@ FolderReading readPreparedGame()
     loadCodes();
     loadPasswords();
     loadCaveField();
-    return {gameFromState(), messages.texts};
+    PreparedGame game = gameFromState();
+    if (const std::optional<PreparedGroups> prepared = readPreparedGroups()) {
+        game.groups = *prepared;
+        game.groupsKept = true;
+    }
+    return {game, messages.texts};
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/gamestate.h"
+#include "core/preparedgroups.h"
 
 #include <QStringList>
 
-// What the four configuration files of a folder say: the game the next start-up will load.
+// What the four configuration files of a folder say, the game the next start-up will load, with the
+// groups prepared for its set-up screen.
 struct PreparedGame
 {
     int hours = 1;
@@ -14,6 +16,8 @@ struct PreparedGame
     QStringList codes;     // code 1 first, thirty of them
     QStringList passwords; // the administrator's first, then groups 1 ... 6
     CaveField cave {};
+    PreparedGroups groups = offeredGroups();
+    bool groupsKept = false; // the folder holds prepared groups, so saving keeps them, even as none
 
     friend bool operator==(const PreparedGame &, const PreparedGame &) = default;
 };

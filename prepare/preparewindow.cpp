@@ -103,6 +103,8 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     left->addWidget(passwords);
     connect(codes, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
     connect(passwords, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
+    groups = new GroupFields(this);
+    left->addWidget(groups);
     left->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -246,7 +248,8 @@ QWidget *PrepareWindow::makeButtons()
 
 PreparedGame PrepareWindow::game() const
 {
-    return {hours->value(), minutes->value(), seconds->value(), codes->words(), passwords->words(), caveEditor->cave()};
+    return {hours->value(),       minutes->value(),    seconds->value(), codes->words(),
+            passwords->words(),   caveEditor->cave(),  groups->groups(), groupsKept};
 }
 
 void PrepareWindow::showGame(const PreparedGame &game)
@@ -258,6 +261,8 @@ void PrepareWindow::showGame(const PreparedGame &game)
     codes->setWords(game.codes);
     passwords->setWords(game.passwords);
     markCodesInPasswords();
+    groups->setGroups(game.groups);
+    groupsKept = game.groupsKept;
     caveEditor->setCave(game.cave);
     showTotal();
     randomTotal->setValue(totalTreasure(game.cave));
@@ -317,7 +322,8 @@ bool PrepareWindow::save()
         ShowMessage(sentence::PrepareNotWritten.arg(refused));
         return false;
     }
-    saved = prepared;
+    groupsKept = keepsGroups(prepared);
+    saved = game();
     filesRead = filesOnDiskOf(prepared);
     // Read back as the next start will, so a message there would show at once.
     const QStringList messages = readPreparedGame().messages;
@@ -339,7 +345,7 @@ void PrepareWindow::savePasswordSlips()
 {
     saveThroughDialog({sentence::SavePasswordSlips, QDir::current().filePath(QStringLiteral("listky-s-heslami.pdf")),
                        sentence::CodeCardsFilter},
-                      [this] { return passwordSlipsPdf(passwords->words()); }, this);
+                      [this] { return passwordSlipsPdf(passwords->words(), groups->groups()); }, this);
 }
 
 void PrepareWindow::closeEvent(QCloseEvent *event)

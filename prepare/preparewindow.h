@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class CaveEditor;
+class GroupFields;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -59,6 +60,8 @@ private:
     QSpinBox *seconds;
     WordFields *codes;
     WordFields *passwords;
+    GroupFields *groups;
+    bool groupsKept = false;
     CaveEditor *caveEditor;
     QSpinBox *roomValue;
     QLabel *total;

@@ -3,6 +3,7 @@
 
 #include "core/configuration.h"
 #include "core/fileset.h"
+#include "core/preparedgroups.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "entrance/namefield.h"
@@ -35,11 +36,6 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
-
-// The colours that the set-up offers the six groups (entry 0 unused).
-constexpr std::array<TColor, GroupCount + 1> offeredColors = {
-    clBlack, clLime, clFuchsia, 16751157, clRed, backgroundColor, backgroundColor,
-};
 
 // A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
 void loadPicture(TImage *image, const QString &resource)
@@ -113,6 +109,19 @@ void TForm1::readWordsAndCave()
     loadCodes();
     loadPasswords();
     loadCaveField();
+    offerGroups();
+}
+
+// The groups prepared the day before, which the administrator can still change here.
+void TForm1::offerGroups()
+{
+    const std::optional<PreparedGroups> prepared = readPreparedGroups();
+    if (!prepared)
+        return;
+    for (int group = 1; group <= GroupCount; ++group) {
+        nameEdits[group]->setText((*prepared)[group].name);
+        colorPanels[group]->setColor((*prepared)[group].color);
+    }
 }
 
 void TForm1::readConfiguration()
@@ -157,8 +166,9 @@ void TForm1::dressControls()
     Label37->setFont(formFont(13, true, QStringLiteral("MS Sans Serif")));
     fitTextToWidth(Label37);
 
+    const PreparedGroups offered = offeredGroups();
     for (int group = 1; group <= GroupCount; ++group)
-        colorPanels[group]->setColor(offeredColors[group]);
+        colorPanels[group]->setColor(offered[group].color);
     nameForScreenReaders(codeEdits, sentence::CodeFieldName);
     nameForScreenReaders(nameEdits, sentence::GroupNameFieldName);
     nameForScreenReaders(colorPanels, sentence::GroupColorName);

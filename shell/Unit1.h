@@ -87,6 +87,7 @@ private:
     // Shell.
     void readTimeLimitAndPasswords();
     void readWordsAndCave();
+    void offerGroups();
     bool FormClose();
     void Oprograme1Click();
     void Pomocnik1Click();

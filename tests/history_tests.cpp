@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's history: a line per event, appended to a file of the program's own and to no other.
+// Files of the program's own in the game's folder: the history, a line per event, appended to it
+// and to no other file; the groups prepared before the day.
 #include "support/filesizelimit.h"
 #include "support/workingfolder.h"
 
 #include "core/history.h"
+#include "core/preparedgroups.h"
 
 #include <QFile>
 
@@ -71,4 +73,27 @@ TEST(History, FailsOnAFullDiskAndKeepsWhatItHeld)
     }
     EXPECT_FALSE(appended);
     EXPECT_EQ(QByteArray(folder.read(HistoryFile)), before);
+}
+
+// The prepared groups are read back as written, whatever a name holds; a file that the program did
+// not begin is not taken, and an unreadable line leaves its group as offered.
+TEST(PreparedGroupsFile, IsReadBackAndNobodyElsesIsLeftAlone)
+{
+    const WorkingFolder folder;
+    EXPECT_FALSE(readPreparedGroups().has_value());
+    PreparedGroups groups = offeredGroups();
+    groups[1] = {QStringLiteral("Ďatle a sovy"), clRed};
+    groups[6] = {QStringLiteral(" Kôň\tVraník "), 10092542};
+    folder.write(PreparedGroupsFile, preparedGroupsText(groups));
+    PreparedGroups expected = groups;
+    expected[6].name = QStringLiteral(" Kôň Vraník ");
+    EXPECT_EQ(readPreparedGroups(), expected);
+
+    QByteArray text = folder.read(PreparedGroupsFile);
+    text.replace("255\t", "červená\t");
+    folder.write(PreparedGroupsFile, text);
+    EXPECT_EQ((*readPreparedGroups())[1], offeredGroups()[1]);
+
+    folder.write(PreparedGroupsFile, "Skupiny na zajtra\r\n255\tOrly\r\n");
+    EXPECT_FALSE(readPreparedGroups().has_value());
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/chosenfilenames.h"
+#include "doubles/pickedcolors.h"
 #include "doubles/recordingmessages.h"
 #include "doubles/scriptedanswers.h"
 #include "support/formdriver.h"
@@ -8,6 +9,7 @@
 
 #include "core/configuration.h"
 #include "core/gamestate.h"
+#include "core/preparedgroups.h"
 #include "core/sentences.h"
 #include "organiser/codecards.h"
 #include "platform/win1250.h"
@@ -426,8 +428,11 @@ TEST(PasswordSlips, sayHesloWhoseItIsAndThePasswordOnEachSlip)
     // Slip n holds "Heslo", "n. skupina", the group's name when one is given, and its password, and
     // nothing else, every Slovak letter intact; the administrator's slip comes last.
     const QStringList passwords = slovakGame().passwords;
-    const QStringList names = {QStringLiteral("Ďatle"), QString(), QStringLiteral("Kôň Vraník"), QStringLiteral("Žltá")};
-    const QByteArray pdf = passwordSlipsPdf(passwords, names);
+    PreparedGroups groups;
+    groups[1].name = QStringLiteral("Ďatle");
+    groups[3].name = QStringLiteral("Kôň Vraník");
+    groups[4].name = QStringLiteral("Žltá");
+    const QByteArray pdf = passwordSlipsPdf(passwords, groups);
     const char *const expected[] = {
         "Heslo 1. skupina Ďatle kôň", "Heslo 2. skupina ÚĽ",   "Heslo 3. skupina Kôň Vraník mäso",
         "Heslo 4. skupina Žltá výr7", "Heslo 5. skupina píšťala", "Heslo 6. skupina Ťava",
@@ -437,6 +442,28 @@ TEST(PasswordSlips, sayHesloWhoseItIsAndThePasswordOnEachSlip)
         EXPECT_EQ(pieceWords(pdf, slip).join(u' ').toStdString(), expected[slip]) << slip;
     EXPECT_EQ(pieceWords(pdf, 7), QStringList()) << "nothing after the administrator's slip";
     EXPECT_EQ(pdfText(pdf).count(u'\f'), 1) << "seven slips on one page";
+}
+
+TEST(PasswordSlips, carryThePreparedGroupsColour)
+{
+    // A group prepared with a name has its colour on its slip, beside the name; a slip of a group
+    // without a prepared name has none, as the administrator's.
+    PreparedGroups groups;
+    groups[1] = {QStringLiteral("Ďatle"), clRed};
+    groups[2] = {QString(), clBlue};
+    const QImage page = pdfPage(passwordSlipsPdf(slovakGame().passwords, groups), 1, 72);
+    const auto holds = [&page](int piece, QColor colour) {
+        const QRect area = cutPieceArea(piece).intersected(page.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (page.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(holds(0, Qt::red));
+    EXPECT_FALSE(holds(1, Qt::blue));
 }
 
 TEST(PasswordSlips, cannotBeTakenForCodeCards)
@@ -616,6 +643,27 @@ TEST_F(Preparation, marksAPasswordThatHoldsACodeWhoeverTypedIt)
     EXPECT_EQ(faultBeside(group2)->text(), QStringLiteral("obsahuje kód 12"));
     EXPECT_TRUE(window->save());
     EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(Preparation, groupsPreparedTheDayBeforeAreSavedWithTheFilesAndReadBack)
+{
+    // Names typed and colours chosen under "Skupiny" are saved with the four files in the game's
+    // own file, and a window opened later shows them. Without any name no such file is written.
+    ASSERT_TRUE(window->save());
+    EXPECT_FALSE(QFile::exists(PreparedGroupsFile));
+    PickedColors colors;
+    colors.answers << clRed;
+    type(sentence::GroupNameFieldName.arg(2), QStringLiteral("Ďatle"));
+    QTest::mouseClick(window->findChild<QPushButton *>(sentence::GroupColorName.arg(2)), Qt::LeftButton);
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    ASSERT_TRUE(window->save());
+    const std::optional<PreparedGroups> kept = readPreparedGroups();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ((*kept)[2], (PreparedGroup {QStringLiteral("Ďatle"), clRed}));
+    EXPECT_EQ((*kept)[1], offeredGroups()[1]);
+    PrepareWindow later;
+    EXPECT_EQ(later.game().groups, *kept);
+    EXPECT_FALSE(later.hasUnsavedChanges());
 }
 
 TEST_F(Preparation, clickDragAndKeysSetTheRoomsTreasureAndTheTotalFollows)

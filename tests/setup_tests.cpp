@@ -3,6 +3,7 @@
 #include "support/fixtures.h"
 #include "support/formdriver.h"
 
+#include "core/preparedgroups.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "platform/tpanel.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -330,4 +332,27 @@ TEST_F(SetupTest, AnUnreadableSavedGameIsAskedAboutAndKept)
     const QStringList backups = QDir(folder.path() + QStringLiteral("/zalohy")).entryList(QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(folder.read(QStringLiteral("zalohy/") + backups[0]), "1\r\n2\r\n");
+}
+
+// Groups prepared the day before fill the set-up screen's names and colours at the start, and the
+// administrator can still change them; the new cave plays what the screen shows then.
+TEST_F(SetupTest, PreparedGroupsFillTheSetUpScreen)
+{
+    PreparedGroups prepared = offeredGroups();
+    prepared[1] = {QStringLiteral("Ďatle"), clRed};
+    prepared[3] = {QStringLiteral("Sovy"), clBlue};
+    folder.write(PreparedGroupsFile, preparedGroupsText(prepared));
+    close();
+    open();
+    EXPECT_EQ(control<QLineEdit>("Edit32")->text(), QStringLiteral("Ďatle"));
+    EXPECT_EQ(control<TPanel>("Panel4")->color(), clRed);
+    EXPECT_EQ(control<QLineEdit>("Edit34")->text(), QStringLiteral("Sovy"));
+    EXPECT_EQ(control<TPanel>("Panel6")->color(), clBlue);
+    EXPECT_EQ(control<QLineEdit>("Edit33")->text(), QString());
+    EXPECT_EQ(control<TPanel>("Panel5")->color(), clFuchsia);
+    type("Edit34", QStringLiteral("Orly"));
+    startNewCave();
+    EXPECT_EQ(win1250::toUnicode(groups[1].name), QStringLiteral("Ďatle"));
+    EXPECT_EQ(groups[1].color, clRed);
+    EXPECT_EQ(win1250::toUnicode(groups[3].name), QStringLiteral("Orly"));
 }

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "prepare/groupfields.h"
+
+#include "core/sentences.h"
+#include "platform/win1250validator.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+constexpr int NameWidth = 150;
+constexpr int SwatchSide = 16;
+
+} // namespace
+
+GroupFields::GroupFields(QWidget *parent)
+    : QGroupBox(sentence::GroupsTitle, parent)
+{
+    auto *grid = new QGridLayout(this);
+    names << nullptr;
+    swatches << nullptr;
+    for (int group = 1; group <= GroupCount; ++group) {
+        auto *name = new QLineEdit(this);
+        name->setFixedWidth(NameWidth);
+        // What the set-up screen's name field takes, a line of data.txt, and no more.
+        name->setValidator(new Win1250Validator(name));
+        name->setObjectName(sentence::GroupNameFieldName.arg(group));
+        name->setAccessibleName(sentence::GroupNameFieldName.arg(group));
+        auto *caption = new QLabel(sentence::GroupPasswordLabel.arg(group), this);
+        caption->setBuddy(name);
+        auto *swatch = new QPushButton(this);
+        swatch->setObjectName(sentence::GroupColorName.arg(group));
+        swatch->setAccessibleName(sentence::GroupColorName.arg(group));
+        swatch->setToolTip(sentence::GroupColorName.arg(group));
+        grid->addWidget(caption, group - 1, 0, Qt::AlignRight);
+        grid->addWidget(name, group - 1, 1);
+        grid->addWidget(swatch, group - 1, 2);
+        connect(name, &QLineEdit::textEdited, this, [this, group](const QString &text) {
+            shown[group].name = text;
+            emit edited();
+        });
+        connect(swatch, &QPushButton::clicked, this, [this, group] { chooseColor(group); });
+        names << name;
+        swatches << swatch;
+    }
+    setGroups(offeredGroups());
+}
+
+PreparedGroups GroupFields::groups() const
+{
+    return shown;
+}
+
+void GroupFields::setGroups(const PreparedGroups &groups)
+{
+    shown = groups;
+    for (int group = 1; group <= GroupCount; ++group) {
+        names[group]->setText(groups[group].name);
+        showColor(group);
+    }
+}
+
+// The dialog opens on the group's own colour; a cancelled dialog changes nothing.
+void GroupFields::chooseColor(int group)
+{
+    colorDialog.Color = shown[group].color;
+    if (!colorDialog.Execute(this))
+        return;
+    shown[group].color = colorDialog.Color;
+    showColor(group);
+    emit edited();
+}
+
+// The colour in a black frame, which shows also the window's own yellow against the button.
+void GroupFields::showColor(int group)
+{
+    QPixmap swatch(SwatchSide, SwatchSide);
+    swatch.fill(Qt::black);
+    QPainter painter(&swatch);
+    painter.fillRect(1, 1, SwatchSide - 2, SwatchSide - 2, toQColor(shown[group].color));
+    painter.end();
+    swatches[group]->setIcon(swatch);
+}
