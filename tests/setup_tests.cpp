@@ -284,6 +284,7 @@ TEST_F(NewCaveOverSavedGame, GoingBackChangesNothing)
             QTest::keyClick(box, key);
         });
     };
+    const RealQuestionBox box;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QStringList buttons;
         answerInTheBox(key, &buttons);

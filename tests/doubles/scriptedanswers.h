@@ -5,12 +5,13 @@
 
 #include <QStringList>
 
-// Answers every question with `answer` and records the questions; installed for its lifetime.
+// Answers every question with `answer` and records the questions; installed for its lifetime, and
+// what was installed before it comes back after it.
 class ScriptedAnswers final : public QuestionSink
 {
 public:
-    ScriptedAnswers() { setQuestionSink(this); }
-    ~ScriptedAnswers() override { setQuestionSink(nullptr); }
+    ScriptedAnswers() : before(questionSink()) { setQuestionSink(this); }
+    ~ScriptedAnswers() override { setQuestionSink(before); }
 
     bool ask(const QString &question, const QString &, const QString &) override
     {
@@ -20,4 +21,18 @@ public:
 
     QStringList questions;
     bool answer = false;
+
+private:
+    QuestionSink *before;
+};
+
+// The real question box for its lifetime, for a test that answers the box itself.
+class RealQuestionBox final
+{
+public:
+    RealQuestionBox() : before(questionSink()) { setQuestionSink(nullptr); }
+    ~RealQuestionBox() { setQuestionSink(before); }
+
+private:
+    QuestionSink *before;
 };
