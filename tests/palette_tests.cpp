@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamestate.h"
 #include "organiser/scoreboard.h"
-#include "platform/win1250.h"
 #include "shell/Unit2.h"
 #include "support/formdriver.h"
 
@@ -136,7 +135,7 @@ public:
     QWidget *overview()
     {
         startNewCave();
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+        loginAdmin();
         return form.get();
     }
 

@@ -28,15 +28,12 @@ protected:
         messages.texts.clear();
     }
 
-    void loginAdmin() { login(QStringLiteral("admin"), win1250::toUnicode(adminPassword)); }
-
     QAction *pauseEntry() const { return control<QAction>("Prestavka1"); }
 
     // The administrator pauses or resumes from the overview, then goes back to the entrance.
     void togglePause()
     {
-        loginAdmin();
-        pauseEntry()->trigger();
+        triggerAsAdmin("Prestavka1");
         click("Button5");
     }
 

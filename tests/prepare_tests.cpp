@@ -614,8 +614,7 @@ class PreparationBesideGame : public GameStarted
 protected:
     PrepareWindow *openFromMenu()
     {
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
-        control<QAction>("Priprava1")->trigger();
+        triggerAsAdmin("Priprava1");
         return form->findChild<PrepareWindow *>();
     }
 };
