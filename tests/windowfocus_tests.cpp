@@ -193,7 +193,7 @@ TEST_F(ChargeFocusTest, KeyboardGoesWhereTheGroupGoesOn)
             continue;
         }
         ASSERT_EQ(QApplication::focusWidget(), edit(c.firstWrong)) << c.what;
-        EXPECT_EQ(edit(c.firstWrong)->selectedText(), edit(c.firstWrong)->text()) << c.what;
+        EXPECT_EQ(edit(c.firstWrong)->text(), QString()) << c.what << ": the wrong word is gone before it is typed again";
         typeKeys(form->windowHandle(), word(c.firstWrong));
         EXPECT_EQ(edit(c.firstWrong)->text(), word(c.firstWrong)) << c.what;
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
