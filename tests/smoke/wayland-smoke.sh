@@ -61,6 +61,23 @@ wait_for_title() {
     fail "no window titled '$1'"
 }
 
+# Waits up to ten seconds for the game to take down its window titled $1 (the toplevel that last
+# got that title is destroyed) and for the keyboard to come back to the game's window after it.
+wait_until_closed() {
+    local toplevel
+    toplevel=$(grep -aF "set_title(\"$1" protocol.log | tail -n 1 | grep -ao 'xdg_toplevel@[0-9]*' || true)
+    [ -n "$toplevel" ] || fail "no window titled '$1'"
+    for _ in $(seq 100); do
+        LC_ALL=C awk -v titled="$toplevel.set_title(\"$1" -v destroyed="$toplevel.destroy(" '
+            index($0, titled) { seen = 1 }
+            seen && index($0, destroyed) { gone = 1 }
+            gone && /wl_keyboard@[0-9]+\.enter\(/ { back = 1 }
+            END { exit !back }' protocol.log && return 0
+        sleep 0.1
+    done
+    fail "the window '$1' stayed open, or the keyboard did not come back"
+}
+
 # Waits up to ten seconds for the game to have made $1 windows (the message boxes count).
 wait_for_windows() {
     for _ in $(seq 100); do
@@ -149,7 +166,7 @@ cp data.txt right.txt
 xdotool key F1
 wait_for_title 'Kavernik: pomocník'
 xdotool key Escape
-sleep 1
+wait_until_closed 'Kavernik: pomocník'
 
 # Ctrl+Q as the close box: the game is saved, the scolding shown, and Enter ends the program.
 xdotool key ctrl+q
