@@ -20,7 +20,6 @@
 #include "prepare/wordfields.h"
 #include "prepare/wordlist.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
