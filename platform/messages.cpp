@@ -89,6 +89,11 @@ void setQuestionSink(QuestionSink *sink)
     installedQuestionSink = sink;
 }
 
+QuestionSink *questionSink()
+{
+    return installedQuestionSink;
+}
+
 bool askQuestion(const QString &question, const QString &yes, const QString &no)
 {
     static QuestionBoxSink questionBox;

@@ -35,6 +35,8 @@ public:
 
 // Installs a sink; nullptr goes back to the question box.
 void setQuestionSink(QuestionSink *sink);
+// The sink installed now; nullptr while questions go to the box.
+QuestionSink *questionSink();
 
 // Asks and waits for the answer: true for `yes`. Enter, Escape and the close box answer `no`, the
 // answer that loses nothing.

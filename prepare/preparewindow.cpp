@@ -139,12 +139,14 @@ QWidget *PrepareWindow::makeHeading(Beside game)
     lines->addWidget(folder);
     if (game == Beside::RunningGame) {
         auto *note = new QLabel(sentence::PrepareForNextStart, heading);
+        note->setObjectName(QStringLiteral("nextStartNote"));
         QFont bold = note->font();
         bold.setBold(true);
         note->setFont(bold);
         lines->addWidget(note);
     }
     startupMessages = new QLabel(heading);
+    startupMessages->setObjectName(QStringLiteral("startupMessages"));
     startupMessages->setTextFormat(Qt::PlainText);
     startupMessages->setWordWrap(true);
     lines->addWidget(startupMessages);
@@ -162,6 +164,8 @@ QWidget *PrepareWindow::makeTimeLimit()
     seconds->hide();
     hours->setAccessibleName(sentence::TimeLimitLabel);
     minutes->setAccessibleName(sentence::TimeLimitMinutesName);
+    hours->setObjectName(QStringLiteral("hours"));
+    minutes->setObjectName(QStringLiteral("minutes"));
     fields->addWidget(labelFor(sentence::TimeLimitLabel, hours));
     fields->addWidget(hours);
     fields->addWidget(minutes);
@@ -179,6 +183,7 @@ QWidget *PrepareWindow::makeCave()
     caveEditor->setChosenValue(roomValue->value());
     rows->addWidget(caveEditor);
     total = new QLabel(box);
+    total->setObjectName(QStringLiteral("treasureTotal"));
     rows->addWidget(total);
     rows->addLayout(makeRandomCave(box));
     connect(roomValue, &QSpinBox::valueChanged, caveEditor, &CaveEditor::setChosenValue);
@@ -191,6 +196,7 @@ QLayout *PrepareWindow::makeRoomValue(QWidget *box)
     auto *row = new QHBoxLayout;
     roomValue = spinBox(0, HighestRoomValue, box);
     roomValue->setValue(FirstRoomValue);
+    roomValue->setObjectName(QStringLiteral("roomValue"));
     roomValue->setAccessibleName(sentence::RoomValueLabel);
     row->addWidget(labelFor(sentence::RoomValueLabel, roomValue));
     row->addWidget(roomValue);
@@ -204,6 +210,9 @@ QLayout *PrepareWindow::makeRandomCave(QWidget *box)
     randomLowest = spinBox(0, OfferedHighest, box);
     randomHighest = spinBox(0, OfferedHighest, box);
     randomHighest->setValue(OfferedHighest);
+    randomTotal->setObjectName(QStringLiteral("randomTotal"));
+    randomLowest->setObjectName(QStringLiteral("randomLowest"));
+    randomHighest->setObjectName(QStringLiteral("randomHighest"));
     auto *fields = new QHBoxLayout;
     for (const auto &[label, field] : {std::pair {sentence::RandomTotalLabel, randomTotal},
                                        std::pair {sentence::RandomRangeLabel, randomLowest},

@@ -453,7 +453,7 @@ TEST_F(PlayAtTheLimits, NumbersStopAtTheEndsOfTheRange)
     EXPECT_EQ(control<QLabel>("Label42")->y(), chart.y() + 20 - 15);
     click("Button4");
 
-    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    loginAdmin();
     EXPECT_TRUE(shown("Panel8"));
     EXPECT_EQ(text("Label50"), QStringLiteral("-2147483647"));
     EXPECT_EQ(text("Label51"), QStringLiteral("2147483646"));

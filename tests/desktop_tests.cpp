@@ -276,7 +276,9 @@ TEST(CommandLine, NoDisplayIsOneLineAndExitCodeOne)
     const struct { const char *name; const char *value; } sessions[] = {
         {nullptr, nullptr},               // nothing set: Qt's default platform
         {"QT_QPA_PLATFORM", "xcb"},       // X asked for, none there
-        {"DISPLAY", ":97"},               // an X display that does not answer
+        // An X display that does not answer: over TCP, where the X servers of xvfb-run, which
+        // parallel tests start, never listen.
+        {"DISPLAY", "127.0.0.1:97"},
     };
     for (const auto &session : sessions) {
         QProcessEnvironment environment = withoutDisplay();

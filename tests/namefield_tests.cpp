@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -55,11 +56,7 @@ protected:
         QTest::keyClick(keyboardWindow(), key, modifiers);
     }
 
-    void typeKeys(const QString &text) const
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, keyboardWindow(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    void typeKeys(const QString &text) const { ::typeKeys(keyboardWindow(), text); }
 
     void typeName(const QString &name) const
     {
@@ -86,13 +83,29 @@ protected:
         return field()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, field()).center();
     }
 
-    // The list opened by the mouse ignores a release within a double-click of its opening, as
-    // every combo box does, so the second click of a person comes later.
+    // A person moves the mouse from the arrow to the name before the second click, and the list
+    // takes a click after such a move at once; without one it ignores a release within a double-click.
     void clickItem(int row) const
     {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         QAbstractItemView *view = field()->view();
-        clickAt(view->viewport(), view->visualRect(field()->model()->index(row, 0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); })) << "the list did not open";
+        const QPoint item = view->visualRect(field()->model()->index(row, 0)).center();
+        QTest::mouseMove(view->viewport(), item);
+        clickAt(view->viewport(), item);
+    }
+
+    // The ways to open the list, as in every combo box: its arrow button, Alt+Down and F4.
+    struct Opening
+    {
+        const char *how;
+        std::function<void()> open;
+        bool byMouse;
+    };
+    std::vector<Opening> openings()
+    {
+        return {{"its button", [this] { clickAt(field(), arrowButton()); }, true},
+                {"Alt+Down", [this] { key(Qt::Key_Down, Qt::AltModifier); }, false},
+                {"F4", [this] { key(Qt::Key_F4); }, false}};
     }
 
     // The row of a group's name in the field's list: "admin" comes first, then the groups in order.
@@ -112,51 +125,26 @@ TEST_F(NameFieldTest, TypingOpensNoListAndKeepsTheName)
     }
 }
 
-// Enter runs the login with exactly what was typed: no other case, no longer name put in its place.
-TEST_F(NameFieldTest, TypedNameIsTheNameLoggedIn)
-{
-    const struct {
-        const char *typed;
-        int passwordOf;
-        int entered;
-        const char *message;
-    } cases[] = {
-        {"ADMIN", 0, 0, "Nesprávny názov skupiny!"},
-        {"vlci", 2, 0, "Nesprávny názov skupiny!"},
-        {"VLCI 2", 1, 0, "Nesprávny názov skupiny!"},
-        {"líšky", 3, 0, "Nesprávny názov skupiny!"},
-        {"Vlci", 2, 2, nullptr},
-        {"Vlci 2", 1, 1, nullptr},
-    };
-    for (const auto &c : cases) {
-        messages.texts.clear();
-        type("MaskE1", groupPassword(c.passwordOf));
-        typeName(QString::fromUtf8(c.typed));
-        EXPECT_EQ(line()->text(), QString::fromUtf8(c.typed)) << c.typed << ": the field changed while typing";
-        key(Qt::Key_Return);
-        EXPECT_EQ(field()->currentText(), QString::fromUtf8(c.typed)) << c.typed;
-        EXPECT_EQ(currentGroup, c.entered) << c.typed;
-        const QStringList said = c.message ? QStringList {QString::fromUtf8(c.message)} : QStringList {};
-        EXPECT_EQ(messages.texts, said) << c.typed;
-        if (currentGroup != 0)
-            click("Button4");
-    }
-}
-
-// With the list closed the first Enter logs in: with part of the name selected, with a name that
-// is only begun, and with a name stepped to by the Down key.
-TEST_F(NameFieldTest, FirstEnterLogsIn)
+// Enter in the closed field logs in with exactly the name it holds: what was typed, with no other
+// case and no longer name put in its place, with part of it selected, or a name stepped to by Down.
+TEST_F(NameFieldTest, EnterLogsInWithTheNameTheFieldHolds)
 {
     const struct {
         const char *what;
         std::function<void()> prepare;
         int passwordOf;
-        int loggedIn; // 0: refused as an unknown name
+        int entered; // 0: refused as an unknown name
+        const char *name; // what the field holds after Enter
     } cases[] = {
-        {"part selected", [&] { typeName("Vlci"); line()->setSelection(1, 2); }, 2, 2},
-        {"a name begun", [&] { typeName("Vlc"); }, 2, 0},
-        {"another case", [&] { typeName("vlci"); }, 2, 0},
-        {"the next name by Down", [&] { field()->setCurrentIndex(rowOf(2)); key(Qt::Key_Down); }, 3, 3},
+        {"ADMIN", [&] { typeName("ADMIN"); }, 0, 0, "ADMIN"},
+        {"another case", [&] { typeName("vlci"); }, 2, 0, "vlci"},
+        {"VLCI 2", [&] { typeName("VLCI 2"); }, 1, 0, "VLCI 2"},
+        {"líšky", [&] { typeName(QStringLiteral("líšky")); }, 3, 0, "líšky"},
+        {"a name begun", [&] { typeName("Vlc"); }, 2, 0, "Vlc"},
+        {"Vlci", [&] { typeName("Vlci"); }, 2, 2, "Vlci"},
+        {"Vlci 2", [&] { typeName("Vlci 2"); }, 1, 1, "Vlci 2"},
+        {"part selected", [&] { typeName("Vlci"); line()->setSelection(1, 2); }, 2, 2, "Vlci"},
+        {"the next name by Down", [&] { field()->setCurrentIndex(rowOf(2)); key(Qt::Key_Down); }, 3, 3, "Líšky"},
     };
     for (const auto &c : cases) {
         messages.texts.clear();
@@ -165,8 +153,9 @@ TEST_F(NameFieldTest, FirstEnterLogsIn)
         EXPECT_FALSE(listOpen()) << c.what;
         EXPECT_EQ(QApplication::focusWidget(), field()) << c.what;
         key(Qt::Key_Return);
-        EXPECT_EQ(currentGroup, c.loggedIn) << c.what;
-        const QStringList said = c.loggedIn ? QStringList {} : QStringList {"Nesprávny názov skupiny!"};
+        EXPECT_EQ(field()->currentText(), QString::fromUtf8(c.name)) << c.what;
+        EXPECT_EQ(currentGroup, c.entered) << c.what;
+        const QStringList said = c.entered ? QStringList {} : QStringList {"Nesprávny názov skupiny!"};
         EXPECT_EQ(messages.texts, said) << c.what;
         if (currentGroup != 0)
             click("Button4");
@@ -177,12 +166,7 @@ TEST_F(NameFieldTest, FirstEnterLogsIn)
 // leaving the name as it was.
 TEST_F(NameFieldTest, ListOpensOnlyAsInEveryComboBox)
 {
-    const std::pair<const char *, std::function<void()>> openings[] = {
-        {"its button", [&] { clickAt(field(), arrowButton()); }},
-        {"Alt+Down", [&] { key(Qt::Key_Down, Qt::AltModifier); }},
-        {"F4", [&] { key(Qt::Key_F4); }},
-    };
-    for (const auto &[how, open] : openings) {
+    for (const auto &[how, open, byMouse] : openings()) {
         typeName("Vl");
         open();
         EXPECT_TRUE(field()->view()->isVisible()) << how;
@@ -220,20 +204,18 @@ TEST_F(NameFieldTest, PasswordFieldTakesTheKeyboardAfterAName)
 // and the keyboard moves on to the password; nothing logs in before the password is typed.
 TEST_F(NameFieldTest, NameChosenFromTheListMovesOnToThePassword)
 {
-    const struct {
-        const char *how;
-        std::function<void()> choose; // with the list open at the current name, the one before group 3
-    } choices[] = {
-        {"mouse", [&] { clickAt(field(), arrowButton()); clickItem(rowOf(3)); }},
-        {"Alt+Down, Down, Enter", [&] { key(Qt::Key_Down, Qt::AltModifier); key(Qt::Key_Down); key(Qt::Key_Return); }},
-        {"F4, Down, Enter", [&] { key(Qt::Key_F4); key(Qt::Key_Down); key(Qt::Key_Return); }},
-    };
-    for (const auto &c : choices) {
+    for (const Opening &c : openings()) {
         messages.texts.clear();
         password()->clear();
         field()->setCurrentIndex(rowOf(2));
         typeName("x");
-        c.choose();
+        c.open();
+        if (c.byMouse) {
+            clickItem(rowOf(3));
+        } else {
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        }
         EXPECT_FALSE(listOpen()) << c.how;
         EXPECT_EQ(line()->text(), groupName(3)) << c.how;
         EXPECT_EQ(QApplication::focusWidget(), password()) << c.how;

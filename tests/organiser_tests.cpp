@@ -304,8 +304,6 @@ protected:
         return enabled;
     }
 
-    void loginAdmin() { login(QStringLiteral("admin"), win1250::toUnicode(adminPassword)); }
-
     Scoreboard *openScoreboard()
     {
         entry("Tabula1")->trigger();

@@ -3,7 +3,6 @@
 #include "entrance/overview.h"
 #include "entrance/treasurechart.h"
 #include "platform/timage.h"
-#include "platform/win1250.h"
 #include "support/formdriver.h"
 #include "support/pixels.h"
 
@@ -328,7 +327,7 @@ TEST_F(OverviewOnTheWindow, AdministratorSeesLightAndCodesThenGoesBack)
     groups[2].light = 5;
     groups[6].light = 12;
     groups[2].codeUsed[4] = -3;
-    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    loginAdmin();
     ASSERT_TRUE(shown("Panel8"));
     EXPECT_EQ(text("Label50"), QStringLiteral("0"));
     EXPECT_EQ(text("Label51"), QStringLiteral("5"));
@@ -391,7 +390,7 @@ TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
     const int shortTextsLeft[] = {control<QLabel>("LabelPeniaze")->x(), control<QLabel>("LabelBenzin")->x()};
     groups[2].light = 1234;
     groups[2].treasure = 1234;
-    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+    loginAdmin();
     // Group 6 has no name: its label holds ":" alone.
     const int rightEdge = control<QLabel>("Label64")->geometry().right();
     for (const char *name : {"Label46", "Label47", "Label48", "Label49", "Label63", "Label64"}) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamestate.h"
 #include "organiser/scoreboard.h"
-#include "platform/win1250.h"
 #include "shell/Unit2.h"
 #include "support/formdriver.h"
 #include "support/textcontrast.h"
@@ -13,6 +12,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +103,7 @@ public:
     QWidget *overview()
     {
         startNewCave();
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+        loginAdmin();
         return form.get();
     }
 
@@ -149,15 +149,28 @@ public:
         extraWindow.reset();
     }
 
+    // Another window takes the keyboard, as when a user works elsewhere: `window` then draws with
+    // its palette's inactive colours, which a window that has the keyboard never shows.
+    void deactivate(QWidget *window)
+    {
+        elsewhere = std::make_unique<QWidget>();
+        elsewhere->show();
+        elsewhere->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere.get()));
+        ASSERT_FALSE(window->isActiveWindow());
+    }
+
 protected:
     void TearDown() override
     {
+        elsewhere.reset();
         extraWindow.reset();
         FormDriver::TearDown();
         QApplication::setPalette(QPalette());
     }
 
     std::unique_ptr<QWidget> extraWindow;
+    std::unique_ptr<QWidget> elsewhere;
 };
 
 // Under a dark desktop palette every label and radio button of every screen stays readable: at
@@ -174,17 +187,23 @@ TEST_F(ScreenWalk, everyTextStaysReadableUnderADarkDesktopPalette)
     ASSERT_GT(byDefault.size(), 60) << "the walk found too few texts to be a walk";
 
     QApplication::setPalette(darkDesktopPalette());
-    int looked = 0;
-    forEachScreen([&](const char *name, QWidget *window) {
-        const QImage picture = window->grab().toImage();
-        for (const QWidget *text : visibleTexts(window)) {
-            const QString where = placeOf(name, text);
-            const double wanted = std::min(4.5, byDefault.value(where, 4.5) - 0.01);
-            EXPECT_GE(textContrast(picture, textArea(text)), wanted) << where.toStdString();
-            ++looked;
-        }
-    });
-    EXPECT_EQ(looked, byDefault.size()) << "the dark palette showed other texts than the default one";
+    for (const bool active : {true, false}) {
+        const char *state = active ? "active" : "inactive";
+        int looked = 0;
+        forEachScreen([&](const char *name, QWidget *window) {
+            if (!active)
+                deactivate(window);
+            ASSERT_EQ(window->isActiveWindow(), active) << name;
+            const QImage picture = window->grab().toImage();
+            for (const QWidget *text : visibleTexts(window)) {
+                const QString where = placeOf(name, text);
+                const double wanted = std::min(4.5, byDefault.value(where, 4.5) - 0.01);
+                EXPECT_GE(textContrast(picture, textArea(text)), wanted) << where.toStdString() << ", " << state;
+                ++looked;
+            }
+        });
+        EXPECT_EQ(looked, byDefault.size()) << "the dark palette showed other texts than the default one, " << state;
+    }
 }
 
 // The scoreboard paints its own ground and clock, so a dark palette leaves every pixel of it.

@@ -28,15 +28,12 @@ protected:
         messages.texts.clear();
     }
 
-    void loginAdmin() { login(QStringLiteral("admin"), win1250::toUnicode(adminPassword)); }
-
     QAction *pauseEntry() const { return control<QAction>("Prestavka1"); }
 
     // The administrator pauses or resumes from the overview, then goes back to the entrance.
     void togglePause()
     {
-        loginAdmin();
-        pauseEntry()->trigger();
+        triggerAsAdmin("Prestavka1");
         click("Button5");
     }
 
@@ -63,7 +60,9 @@ TEST_F(Pause, StandsTheClockStillAndResumingMovesTheStart)
     {
         const char *name;
         TDateTime start;
-    } cases[] = {{"in the morning", EncodeTime(10, 0, 0)}, {"across midnight", EncodeTime(23, 50, 0)}};
+        const char *movedStart; // by the pause's twenty minutes
+    } cases[] = {{"in the morning", EncodeTime(10, 0, 0), "10:20:00"},
+                 {"across midnight", EncodeTime(23, 50, 0), "0:10:00"}};
     // The resumed game is saved, so the next case's new cave replaces it.
     ScriptedAnswers replaceTheLastCase;
     replaceTheLastCase.answer = true;
@@ -83,10 +82,8 @@ TEST_F(Pause, StandsTheClockStillAndResumingMovesTheStart)
         togglePause();
         EXPECT_FALSE(gamePaused());
         EXPECT_FALSE(folder.exists(PauseFile));
-        // The start moves by the pause's twenty minutes, a time of day past midnight included.
-        const TDateTime movedStart = std::fmod(one.start + EncodeTime(0, 20, 0), 1.0);
-        EXPECT_EQ(TimeToStr(gameStartTime), TimeToStr(movedStart));
-        EXPECT_EQ(savedStartTime(), TimeToStr(movedStart)) << "data.txt keeps its form";
+        EXPECT_EQ(TimeToStr(gameStartTime), QLatin1String(one.movedStart));
+        EXPECT_EQ(savedStartTime(), QLatin1String(one.movedStart)) << "data.txt keeps its form";
         EXPECT_EQ(captionTime(), QStringLiteral("0:05:00"));
         EXPECT_FALSE(form->windowTitle().contains(sentence::PausedMark));
         clock.advance(EncodeTime(0, 1, 0));

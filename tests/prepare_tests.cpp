@@ -23,7 +23,6 @@
 #include "prepare/wordfields.h"
 #include "prepare/wordlist.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -313,7 +312,7 @@ TEST(RandomCave, keepsTheBuiltinCavesEmptyRoomsAndHoldsTheChosenTotal)
         for (int row = 0; row < CaveSize; ++row) {
             for (int column = 0; column < CaveSize; ++column) {
                 const int value = cave[row][column];
-                if (std::abs(row - 7) + std::abs(column - 7) <= 2)
+                if (defaultCave[row][column] == 0)
                     EXPECT_EQ(value, 0);
                 else
                     EXPECT_TRUE(value >= one.lowest && value <= one.highest) << value;
@@ -508,6 +507,13 @@ protected:
     }
 
     QLineEdit *field(const QString &name) const { return window->findChild<QLineEdit *>(name); }
+    template<typename T>
+    T *named(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "the window has no control " << name;
+        return found;
+    }
     // The label `cells` places right of the field in its box's grid: 1 the accent mark, 2 the fault.
     QLabel *beside(const QString &name, int cells) const
     {
@@ -558,10 +564,7 @@ TEST_F(Preparation, opensWithTheFoldersGameAndShowsTheStartUpsMessages)
     EXPECT_EQ(window->game(), builtinGame());
     EXPECT_FALSE(window->hasUnsavedChanges());
     EXPECT_TRUE(messages.texts.isEmpty());
-    bool saysMissing = false;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        saysMissing |= label->text().contains(sentence::CodesFileMissing);
-    EXPECT_TRUE(saysMissing);
+    EXPECT_TRUE(named<QLabel>("startupMessages")->text().contains(sentence::CodesFileMissing));
 }
 
 TEST_F(Preparation, showsEachCheckBesideItsFieldAsItIsTyped)
@@ -671,13 +674,7 @@ TEST_F(Preparation, clickDragAndKeysSetTheRoomsTreasureAndTheTotalFollows)
     // A click gives the room under it the chosen value, a drag every room it passes; the arrows
     // and a digit set the marked room; the total shown is the cave's.
     auto *editor = window->findChild<CaveEditor *>();
-    QSpinBox *value = nullptr;
-    for (QSpinBox *one : window->findChildren<QSpinBox *>()) {
-        if (one->accessibleName() == sentence::RoomValueLabel)
-            value = one;
-    }
-    ASSERT_NE(value, nullptr);
-    value->setValue(12);
+    named<QSpinBox>("roomValue")->setValue(12);
     const auto roomCentre = [](int column, int row) { return QPoint(24 * column + 12, 24 * row + 12); };
     QTest::mouseClick(editor, Qt::LeftButton, {}, roomCentre(3, 0));
     EXPECT_EQ(editor->cave()[0][3], 12);
@@ -701,22 +698,14 @@ TEST_F(Preparation, clickDragAndKeysSetTheRoomsTreasureAndTheTotalFollows)
     QTest::keyClick(editor, Qt::Key_Space);
     EXPECT_EQ(editor->cave()[13][4], 12);
 
-    bool totalShown = false;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        totalShown |= label->text() == sentence::TreasureTotal.arg(totalTreasure(editor->cave()));
-    EXPECT_TRUE(totalShown);
+    // 856 of the built-in cave, with 8 → 12, 9 + 5 + 7 + 6 + 8 → 5 × 12, 6 → 4 and 7 → 12.
+    EXPECT_EQ(named<QLabel>("treasureTotal")->text(), sentence::TreasureTotal.arg(888));
 }
 
 TEST_F(Preparation, randomCaveHoldsTheChosenTotal)
 {
     // "Náhodná jaskyňa" fills the cave with the total chosen beside it, the start area empty.
-    QSpinBox *total = nullptr;
-    for (QSpinBox *one : window->findChildren<QSpinBox *>()) {
-        if (one->maximum() > 999)
-            total = one;
-    }
-    ASSERT_NE(total, nullptr);
-    total->setValue(1000);
+    named<QSpinBox>("randomTotal")->setValue(1000);
     QTest::mouseClick(button(sentence::RandomCave), Qt::LeftButton);
     const CaveField cave = window->game().cave;
     EXPECT_EQ(totalTreasure(cave), 1000);
@@ -803,8 +792,7 @@ class PreparationBesideGame : public GameStarted
 protected:
     PrepareWindow *openFromMenu()
     {
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
-        control<QAction>("Priprava1")->trigger();
+        triggerAsAdmin("Priprava1");
         return form->findChild<PrepareWindow *>();
     }
 };
@@ -821,10 +809,9 @@ TEST_F(PreparationBesideGame, editsOnlyTheNextStartsFilesAndSaysSo)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->windowModality(), Qt::WindowModal);
-    bool saysNextStart = false;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        saysNextStart |= label->text() == sentence::PrepareForNextStart;
-    EXPECT_TRUE(saysNextStart);
+    const auto *note = window->findChild<QLabel *>(QStringLiteral("nextStartNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), sentence::PrepareForNextStart);
 
     window->findChild<QLineEdit *>(sentence::CodeFieldName.arg(1))->setText(QStringLiteral("budúci"));
     window->findChild<CaveEditor *>()->setCave(CaveField {});

@@ -94,7 +94,7 @@ TEST_F(PreparationFolder, aSaveOverAnotherWindowsSaveAsksFirst)
 // In the real question box Enter and Escape answer "Načítať znova".
 TEST_F(PreparationFolder, enterAndEscapeInTheQuestionReadTheFolderAgain)
 {
-    setQuestionSink(nullptr);
+    const RealQuestionBox box;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         const auto window = openWindow();

@@ -5,10 +5,12 @@
 #include "core/correction.h"
 #include "core/loginrule.h"
 #include "core/movement.h"
+#include "core/ranking.h"
 #include "platform/win1250.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -286,6 +288,9 @@ TEST(LoginRule, ChecksComeInOrder)
         {"", "", during, LoginResult::unknownName, 0},
         {"prví", "jeden", during, LoginResult::unknownName, 0},
         {"Prví", "dva", during, LoginResult::wrongPassword, 0},
+        {"Prví", "JEDEN", during, LoginResult::wrongPassword, 0},
+        {"Prví", "Jeden", during, LoginResult::wrongPassword, 0},
+        {"admin", "TAJNE", during, LoginResult::wrongPassword, 0},
         {"Prví", "zle", after, LoginResult::wrongPassword, 0},
         {"Prví", "jeden", after, LoginResult::gameOver, 0},
         {"Prví", "jeden", limit, LoginResult::gameOver, 0},
@@ -365,6 +370,38 @@ TEST(ClockRule, SleepsUntilTheFirstChange)
                                                      limit, groupInside);
             ASSERT_EQ(sleep, int(change - now)) << "game at " << msecs << " ms, group inside: " << groupInside;
         }
+    }
+}
+
+// The ranking holds the groups with a name, most treasure first and equal treasure in the groups'
+// order; equal treasure shares a place, and the place after a tie counts every group above it.
+TEST(Ranking, TiesShareAPlaceAndNamelessGroupsTakeNone)
+{
+    const struct {
+        const char *what;
+        std::array<const char *, GroupCount> names; // "" for a group without a name
+        std::array<int, GroupCount> treasure;
+        std::vector<int> ranked;
+        std::vector<int> places; // of the ranked groups, in the ranking's order
+    } cases[] = {
+        {"all different", {"A", "B", "C", "D", "E", "F"}, {5, 60, 0, 7, 3, 9}, {2, 6, 4, 1, 5, 3}, {1, 2, 3, 4, 5, 6}},
+        {"ties", {"A", "B", "C", "D", "E", "F"}, {10, 20, 10, 20, 0, 10}, {2, 4, 1, 3, 6, 5}, {1, 1, 3, 3, 3, 6}},
+        {"all without treasure", {"A", "B", "C", "D", "E", "F"}, {0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6}, {1, 1, 1, 1, 1, 1}},
+        {"some without a name", {"A", "", "C", "", "E", ""}, {0, 90, 5, 90, 5, 1}, {3, 5, 1}, {1, 1, 3}},
+        {"none with a name", {"", "", "", "", "", ""}, {4, 3, 2, 1, 0, 9}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        Groups groups {};
+        for (int g = 1; g <= GroupCount; ++g) {
+            groups[g].name = c.names[g - 1];
+            groups[g].treasure = c.treasure[g - 1];
+        }
+        const std::vector<int> ranked = rankedByTreasure(groups);
+        EXPECT_EQ(ranked, c.ranked) << c.what;
+        std::vector<int> places;
+        for (const int group : ranked)
+            places.push_back(placeOf(groups, group));
+        EXPECT_EQ(places, c.places) << c.what;
     }
 }
 

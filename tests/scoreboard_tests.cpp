@@ -6,9 +6,7 @@
 #include "core/gamestate.h"
 #include "core/sentences.h"
 #include "organiser/scoreboard.h"
-#include "platform/win1250.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -36,16 +34,14 @@ protected:
 
     Scoreboard *openScoreboard()
     {
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
-        control<QAction>("Tabula1")->trigger();
+        triggerAsAdmin("Tabula1");
         click("Button5");
         return form->findChild<Scoreboard *>();
     }
 
     void togglePause()
     {
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
-        control<QAction>("Prestavka1")->trigger();
+        triggerAsAdmin("Prestavka1");
         click("Button5");
     }
 

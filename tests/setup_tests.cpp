@@ -232,17 +232,11 @@ protected:
         clock.set(EncodeTime(10, 15, 30));
     }
 
-    // The question as the saved file's own lines give it: line 442 the start, one name line a group.
-    QString expectedQuestion() const
+    // The question about the fixture's game: its start, and its named groups in order, blanks kept.
+    static QString expectedQuestion()
     {
-        const QList<QByteArray> lines = savedBytes.split('\n');
-        QStringList names;
-        for (int g = 1; g <= GroupCount; ++g) {
-            const QByteArray name = lines[225 + 36 * (g - 1)].chopped(1);
-            if (!name.isEmpty())
-                names << win1250::toUnicode(name);
-        }
-        return sentence::ReplaceSavedGame.arg(QString::fromLatin1(lines[441].chopped(1)), names.join(QStringLiteral(", ")));
+        return sentence::ReplaceSavedGame.arg(QStringLiteral("9:05:07"),
+                                              QStringLiteral("Prví, Druhí a spol.,  Tretí , Štvrtí"));
     }
 
     // The name the backup takes: today and the game's time of day when the new cave was chosen.
@@ -286,6 +280,7 @@ TEST_F(NewCaveOverSavedGame, GoingBackChangesNothing)
             QTest::keyClick(box, key);
         });
     };
+    const RealQuestionBox box;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QStringList buttons;
         answerInTheBox(key, &buttons);

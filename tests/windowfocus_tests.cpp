@@ -62,8 +62,7 @@ protected:
     void SetUp() override
     {
         GameStarted::SetUp();
-        login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
-        control<QAction>("Tabula1")->trigger();
+        triggerAsAdmin("Tabula1");
         board = form->findChild<Scoreboard *>();
         ASSERT_NE(board, nullptr);
         click("Button5");
@@ -166,13 +165,6 @@ protected:
     QLineEdit *edit(int code) const { return control<QLineEdit>(field(code).constData()); }
 
     void typeInto(int code, const QString &text) { type(field(code).constData(), text); }
-
-    // Through the window, as from a keyboard, into whatever holds it.
-    void typeKeys(const QString &text) const
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, form->windowHandle(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 };
 
 TEST_F(ChargeFocusTest, KeyboardGoesWhereTheGroupGoesOn)
@@ -203,8 +195,8 @@ TEST_F(ChargeFocusTest, KeyboardGoesWhereTheGroupGoesOn)
             continue;
         }
         ASSERT_EQ(QApplication::focusWidget(), edit(c.firstWrong)) << c.what;
-        EXPECT_EQ(edit(c.firstWrong)->selectedText(), edit(c.firstWrong)->text()) << c.what;
-        typeKeys(word(c.firstWrong));
+        EXPECT_EQ(edit(c.firstWrong)->text(), QString()) << c.what << ": the wrong word is gone before it is typed again";
+        typeKeys(form->windowHandle(), word(c.firstWrong));
         EXPECT_EQ(edit(c.firstWrong)->text(), word(c.firstWrong)) << c.what;
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
         EXPECT_LT(groups[1].codeUsed[c.firstWrong], 0) << c.what << ": the word typed again is redeemed";

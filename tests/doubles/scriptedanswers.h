@@ -6,12 +6,12 @@
 #include <QStringList>
 
 // Answers every question with `answer` and records the questions and their two answers offered;
-// installed for its lifetime.
+// installed for its lifetime, and what was installed before it comes back after it.
 class ScriptedAnswers final : public QuestionSink
 {
 public:
-    ScriptedAnswers() { setQuestionSink(this); }
-    ~ScriptedAnswers() override { setQuestionSink(nullptr); }
+    ScriptedAnswers() : before(questionSink()) { setQuestionSink(this); }
+    ~ScriptedAnswers() override { setQuestionSink(before); }
 
     bool ask(const QString &question, const QString &yes, const QString &no) override
     {
@@ -23,4 +23,18 @@ public:
     QStringList questions;
     QList<QStringList> offered;
     bool answer = false;
+
+private:
+    QuestionSink *before;
+};
+
+// The real question box for its lifetime, for a test that answers the box itself.
+class RealQuestionBox final
+{
+public:
+    RealQuestionBox() : before(questionSink()) { setQuestionSink(nullptr); }
+    ~RealQuestionBox() { setQuestionSink(before); }
+
+private:
+    QuestionSink *before;
 };

@@ -79,14 +79,15 @@ cp data.txt right.txt
 click_on BitBtnDown
 wait_for_save right.txt
 cp data.txt down.txt
-# From a code field only Ctrl with the arrow steps.
+# From a code field only Ctrl with the arrow steps. The program takes the keys in turn, so the
+# save of Ctrl+Left comes after the plain Up was handled: had Up stepped, that save would be a
+# step up, which the check of the step left refuses.
 click_on Edit4
-xdotool key Left
-sleep 0.5
-cmp -s data.txt down.txt || fail "a plain arrow key in a code field moved the group"
-xdotool key ctrl+Left
+xdotool key Up ctrl+Left
 wait_for_save down.txt
 cp data.txt left.txt
+python3 "$here/check-saved-game.py" pole.txt charged.txt right:right.txt down:down.txt left:left.txt ||
+    fail "the plain Up or Ctrl+Left in a code field did other than Ctrl+Left alone stepping left"
 
 click_on Button4
 wait_for_caption '^Kavernik: Vchod do jaskyne \['
@@ -94,6 +95,5 @@ expect_height $(( menu_height + entrance_height )) "the entrance screen does not
 
 python3 "$here/close-window.py" "$window"
 expect_quiet_end
-python3 "$here/check-saved-game.py" pole.txt charged.txt right:right.txt down:down.txt left:left.txt
 cmp -s left.txt data.txt || fail "closing the window saved another game than the last step's"
 echo "smoke: passed"

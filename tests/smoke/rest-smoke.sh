@@ -113,14 +113,17 @@ looks=$(field_looks $(( clicked + 300 )) $(( clicked + 3300 )))
 looks=$(field_looks $(( clicked + 11000 )) $(( clicked + 14000 )))
 [ "$looks" = 1 ] || fail "the cursor still blinked after ten seconds without input"
 
-# The set-up: the caption shows the game time 0:00:00 at the clock's first tick, well within a second.
+# The set-up: the caption shows the game time at once, so the first time it shows is 0:00:00 by
+# the program's own clock; a caption that waited for a tick would begin at 0:00:01. The deadline
+# only ends a program that shows nothing, and is wide enough for a loaded machine.
 xdotool type --delay 10 "$admin_password"
 xdotool key Return
 setup=$(now_ms)
-until read_caption && [ "$game" = 0 ]; do
-    [ "$(now_ms)" -lt $(( setup + 800 )) ] || fail "no game time in the caption soon after the set-up"
+until read_caption && [ -n "$game" ]; do
+    [ "$(now_ms)" -lt $(( setup + 5000 )) ] || fail "no game time in the caption after the set-up"
     sleep 0.02
 done
+[ "$game" = 0 ] || fail "the caption showed the game time only at $game s"
 first=$(now_ms)
 shown_game=0
 shown_visit=
@@ -141,10 +144,11 @@ xdotool type --delay 10 "$group_password"
 wait_until_ms $(( first + 4500 ))
 xdotool key Return
 entered=$(now_ms)
-until read_caption && [ "$visit" = 0 ]; do
-    [ "$(now_ms)" -lt $(( entered + 800 )) ] || fail "the caption did not show the visit soon after the login"
+until read_caption && [ -n "$visit" ]; do
+    [ "$(now_ms)" -lt $(( entered + 5000 )) ] || fail "the caption did not show the visit after the login"
     sleep 0.02
 done
+[ "$visit" = 0 ] || fail "the caption showed the visit only at $visit s"
 # The game's seconds went on unwatched while the group typed.
 shown_game=$game
 shown_visit=0

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program on the X display that xvfb-run gives it, each time in an empty folder:
 # 1. with no files: three messages before the window, then the set-up window, closed unsaved;
-# 2. with a limit.txt that is no time: the error alone, then a quiet end with exit code 0.
+# 2. with a limit.txt that is no time: the error alone, then a quiet end with exit code 0;
+# 3. with its files: F1 opens the help beside the set-up window, and closing the set-up window
+#    ends the program although the help is still open.
 set -euo pipefail
 
 program=$1
@@ -45,4 +47,14 @@ printf 'abc\r\n' > limit.txt
 answer_message Kavernik
 expect_quiet_end
 [ ! -e data.txt ] || fail "a failed start-up saved the game"
+
+mkdir "$folder/help"
+cd "$folder/help"
+write_configuration
+"$program" & pid=$!
+window=$(wait_for_window "$caption" NORMAL)
+xdotool windowfocus --sync "$window" key F1
+wait_for_window 'Kavernik: pomocník' NORMAL > /dev/null
+python3 "$here/close-window.py" "$window"
+expect_quiet_end
 echo "smoke: passed"

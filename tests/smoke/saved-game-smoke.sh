@@ -40,17 +40,25 @@ start_and_enter() {
     xdotool key Return
 }
 
-# Answers the question that the password's Enter brought up with the key $1, and checks that
-# the set-up screen, data.txt and the folder stayed as they were.
-go_back_with() {
-    local box
-    box=$(wait_for_window "$caption" DIALOG)
-    xdotool windowfocus --sync "$box" key "$1"
-    wait_until_gone "$box"
-    sleep 0.3
-    [ -n "$(windows_named "$caption")" ] || fail "$1 left the set-up screen"
+# data.txt and the folder as the first run left them, after $1.
+expect_files_unchanged_after() {
     cmp -s data.txt first-game.txt || fail "$1 changed data.txt"
     [ ! -e zalohy ] || fail "$1 made a backup"
+}
+
+# Waits for the box that the password's Enter brings up and answers it with the key $1. The
+# program takes its input in turn, so the box shows that it has handled the answer $2 before it,
+# if one is given: the box is the question of the set-up screen, which stayed with the files.
+answer_with() {
+    local box
+    box=$(wait_for_kind DIALOG "$window")
+    if [ -n "${2:-}" ]; then
+        [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "$2 left the set-up screen"
+        [ "$(xdotool getwindowname "$box")" = "$caption" ] || fail "after $2 Enter asked no question"
+        expect_files_unchanged_after "$2"
+    fi
+    xdotool windowfocus --sync "$box" key "$1"
+    wait_until_gone "$box"
 }
 
 make_scratch_folder
@@ -70,13 +78,16 @@ expect_quiet_end
 [ -e data.txt ] || fail "the first game was not saved"
 cp data.txt first-game.txt
 
-# The restart: a new cave over the saved game asks first; Escape and Enter both go back.
+# The restart: a new cave over the saved game asks first; Escape and Enter both go back, each
+# looked at when the next question shows.
 start_and_enter
-go_back_with Escape
+answer_with Escape
 xdotool windowfocus --sync "$window" key Return
-go_back_with Return
+answer_with Return Escape
+xdotool windowfocus --sync "$window" key Return
+answer_with Escape Return
 
 python3 "$here/close-window.py" "$window"
 expect_quiet_end
-cmp -s data.txt first-game.txt || fail "closing the set-up screen changed data.txt"
+expect_files_unchanged_after "closing the set-up screen"
 echo "smoke: passed"

@@ -61,6 +61,50 @@ wait_for_title() {
     fail "no window titled '$1'"
 }
 
+# Waits up to ten seconds for the game to take down its window titled $1: the toplevel that last
+# got that title is destroyed.
+wait_until_closed() {
+    local toplevel
+    toplevel=$(grep -aF "set_title(\"$1" protocol.log | tail -n 1 | grep -ao 'xdg_toplevel@[0-9]*' || true)
+    [ -n "$toplevel" ] || fail "no window titled '$1'"
+    for _ in $(seq 100); do
+        LC_ALL=C awk -v titled="$toplevel.set_title(\"$1" -v destroyed="$toplevel.destroy(" '
+            index($0, titled) { seen = 1 }
+            seen && index($0, destroyed) { gone = 1 }
+            END { exit !gone }' protocol.log && return 0
+        sleep 0.1
+    done
+    fail "the window '$1' stayed open"
+}
+
+# The title of the game's window that has the keyboard now, empty when none has it: the surface
+# that the compositor's last keyboard enter named, through its toplevel, to that one's last title.
+keyboard_title() {
+    LC_ALL=C awk '
+        function id(pattern) { return match($0, pattern) ? substr($0, RSTART, RLENGTH) : "" }
+        /\.get_xdg_surface\(/ { surface[id("xdg_surface@[0-9]+")] = id("wl_surface@[0-9]+") }
+        /\.get_toplevel\(/ { surface_of[id("xdg_toplevel@[0-9]+")] = surface[id("xdg_surface@[0-9]+")] }
+        /xdg_toplevel@[0-9]+\.set_title\(/ {
+            text = $0
+            sub(/.*set_title\("/, "", text)
+            sub(/"\)$/, "", text)
+            title[surface_of[id("xdg_toplevel@[0-9]+")]] = text
+        }
+        /wl_keyboard@[0-9]+\.enter\(/ { held = id("wl_surface@[0-9]+") }
+        /wl_keyboard@[0-9]+\.leave\(/ { held = "" }
+        END { if (held != "") print title[held] }' protocol.log
+}
+
+# Waits up to ten seconds for the keyboard to be in the game's window whose title begins with $1:
+# keys sent before then go to the window that had it.
+wait_for_keyboard_in() {
+    for _ in $(seq 100); do
+        [[ "$(keyboard_title)" == "$1"* ]] && return 0
+        sleep 0.1
+    done
+    fail "the keyboard is in '$(keyboard_title)', not in '$1'"
+}
+
 # Waits up to ten seconds for the game to have made $1 windows (the message boxes count).
 wait_for_windows() {
     for _ in $(seq 100); do
@@ -147,9 +191,10 @@ cp data.txt right.txt
 
 # F1 opens the help beside the game, Escape closes it again.
 xdotool key F1
-wait_for_title 'Kavernik: pomocník'
+wait_for_keyboard_in 'Kavernik: pomocník'
 xdotool key Escape
-sleep 1
+wait_until_closed 'Kavernik: pomocník'
+wait_for_keyboard_in "Kavernik: skupina $group_name"
 
 # Ctrl+Q as the close box: the game is saved, the scolding shown, and Enter ends the program.
 xdotool key ctrl+q

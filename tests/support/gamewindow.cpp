@@ -6,7 +6,14 @@
 #include "platform/win1250.h"
 
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
+
+void typeKeys(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 void GameWindow::open()
 {
@@ -82,6 +89,17 @@ void GameWindow::login(const QString &name, const QString &password)
     control<QComboBox>("ComboBox1")->setEditText(name);
     type("MaskE1", password);
     click("Button1");
+}
+
+void GameWindow::loginAdmin()
+{
+    login(QStringLiteral("admin"), win1250::toUnicode(adminPassword));
+}
+
+void GameWindow::triggerAsAdmin(const char *action)
+{
+    loginAdmin();
+    control<QAction>(action)->trigger();
 }
 
 QString GameWindow::groupPassword(int group) const

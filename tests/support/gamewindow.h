@@ -7,12 +7,18 @@
 
 #include "shell/Unit1.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
+
+class QWindow;
+
+// Types `text` through `window`, as a keyboard does, into whatever holds the keyboard there.
+void typeKeys(QWindow *window, const QString &text);
 
 // Drives the real main window through its controls, in an empty working folder, with a settable
 // clock and a scripted colour dialog; the tests and the benchmarks both play through it. Whoever
@@ -47,6 +53,9 @@ public:
     void startNewCave();
     void returnToSavedCave();
     void login(const QString &name, const QString &password);
+    void loginAdmin();
+    // The administrator's overview, and there the menu entry `action`.
+    void triggerAsAdmin(const char *action);
     void loginGroup(int group);
     QString groupPassword(int group) const;
 
