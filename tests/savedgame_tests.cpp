@@ -5,6 +5,7 @@
 #include "core/textfile.h"
 #include "doubles/recordingmessages.h"
 #include "platform/win1250.h"
+#include "support/filesizelimit.h"
 #include "support/fixtures.h"
 #include "support/workingfolder.h"
 
@@ -16,13 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -113,29 +112,6 @@ bool isNumberLine(int number)
 {
     return number < LineCount && !isNameLine(number);
 }
-
-// Writes beyond `bytes` fail, as on a full disk, for the lifetime of the object.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = nullptr;
-};
 
 // Every fsync of this test program, with what data.txt held at that moment.
 struct Sync
