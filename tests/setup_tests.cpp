@@ -2,6 +2,7 @@
 #include "doubles/scriptedanswers.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/workingfolder.h"
 
 #include "core/savedgame.h"
 #include "core/sentences.h"
@@ -13,9 +14,18 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -266,8 +276,11 @@ TEST_F(NewCaveOverSavedGame, StartingTheNewGameKeepsTheOldOneInTheBackupFolder)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_TRUE(shown("Panel1"));
     EXPECT_TRUE(gameReady);
-    EXPECT_FALSE(folder.exists(SavedGameFile));
     EXPECT_EQ(folder.read(backupName()), "an earlier backup");
+    EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
+    EXPECT_EQ(folder.read(SavedGameFile), savedBytes) << "until the new game's first save";
+    ASSERT_TRUE(saveGame());
+    EXPECT_EQ(folder.read(SavedGameFile), savedGameText());
     EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
 }
 
@@ -330,4 +343,112 @@ TEST_F(SetupTest, AnUnreadableSavedGameIsAskedAboutAndKept)
     const QStringList backups = QDir(folder.path() + QStringLiteral("/zalohy")).entryList(QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(folder.read(QStringLiteral("zalohy/") + backups[0]), "1\r\n2\r\n");
+}
+
+// A file system of 64 KiB of its own, as a USB stick is, mounted at a folder for the lifetime of the
+// object; only root may mount one.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : where(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        mounted = ::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
+        if (!mounted)
+            reason = std::strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(where.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    // Leaves no room for another byte.
+    void fill() const
+    {
+        const int fd = ::open((where + "/plne").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), std::size_t(block.size())) > 0) {
+        }
+        ::close(fd);
+    }
+
+    QStringList files() const { return QDir(QFile::decodeName(where)).entryList(QDir::Files | QDir::Hidden); }
+
+    bool mounted = false;
+    const char *reason = "";
+
+private:
+    QByteArray where;
+};
+
+// A backup folder on another disk, itself or through a link as to a USB stick, gets a whole copy,
+// and data.txt stays until the new game's first save. Where the copy does not fit, the message says
+// so, the set-up screen stays, data.txt is unchanged and the disk holds nothing new.
+TEST_F(NewCaveOverSavedGame, TheBackupIsACopyOnAnyDisk)
+{
+    const struct
+    {
+        const char *name;
+        bool throughLink;
+        bool full;
+    } cases[] = {{"zalohy a disk of its own", false, false},
+                 {"zalohy a link to a stick", true, false},
+                 {"zalohy a full disk", false, true},
+                 {"zalohy a link to a full stick", true, true}};
+    ScriptedAnswers answers;
+    answers.answer = true;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        close();
+        const WorkingFolder game;
+        game.write(SavedGameFile, savedBytes);
+        const SmallDisk stick(game.path() + (one.throughLink ? QStringLiteral("/stick") : QStringLiteral("/zalohy")));
+        if (!stick.mounted)
+            GTEST_SKIP() << "no tmpfs could be mounted (" << stick.reason << "); run the tests as root for this one";
+        if (one.throughLink) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("stick"), game.path() + QStringLiteral("/zalohy")));
+        }
+        if (one.full)
+            stick.fill();
+        open();
+        messages.texts.clear();
+
+        startNewCave();
+        EXPECT_EQ(game.read(SavedGameFile), savedBytes);
+        EXPECT_EQ(QFileInfo(game.path() + QStringLiteral("/zalohy")).isSymLink(), one.throughLink);
+        if (one.full) {
+            EXPECT_EQ(messages.texts, QStringList {sentence::BackupFailed});
+            EXPECT_TRUE(shown("Panel3"));
+            EXPECT_FALSE(gameReady);
+            EXPECT_EQ(stick.files(), QStringList {QStringLiteral("plne")}) << "no torn copy, no leftover";
+        } else {
+            EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+            EXPECT_TRUE(shown("Panel1"));
+            EXPECT_EQ(stick.files(), QStringList {QFileInfo(backupName()).fileName()});
+            EXPECT_EQ(game.read(backupName()), savedBytes);
+        }
+        close();
+    }
+    open();
+}
+
+// A kill between "Začať novú hru" and the new game's first save leaves the old game in data.txt,
+// so the return takes it up.
+TEST_F(NewCaveOverSavedGame, AKillBeforeTheFirstSaveLeavesTheOldGame)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    startNewCave();
+    ASSERT_TRUE(gameReady);
+    close(); // the window goes without its close, which would save
+    open();
+    messages.texts.clear();
+    returnToSavedCave();
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_EQ(TimeToStr(gameStartTime), QStringLiteral("9:05:07"));
+    EXPECT_EQ(folder.read(backupName()), savedBytes);
 }
