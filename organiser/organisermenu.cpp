@@ -7,6 +7,7 @@
 #include "organiser/gametime.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
+#include "platform/messages.h"
 #include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
 
@@ -89,13 +90,14 @@ void OrganiserMenu::saveResults()
 }
 
 // The game clock stands still from here until the administrator resumes; the caption and the
-// scoreboard show it at the clock's next tick.
+// scoreboard show it at the clock's next tick. A pause whose file could not be written still holds,
+// but the administrator learns that a restart would lose it.
 void OrganiserMenu::togglePause()
 {
     if (gamePaused())
         endPause();
-    else
-        startPause();
+    else if (!startPause())
+        ShowMessage(sentence::PauseNotKept);
     followOverview();
     if (scoreboard)
         scoreboard->refresh();
