@@ -7,7 +7,9 @@
 # With "stick", the second run instead backs the saved game up into a zalohy that links to a
 # small file system of its own, as to a USB stick: full, the message comes and the set-up screen
 # and data.txt stay; with room, the new game starts over a whole copy, and data.txt stays until
-# the close saves the new game. Mounting needs root: without it the test is skipped (exit 77).
+# the new game's first save: a kill before it leaves the old game, which the next new cave backs
+# up again, and the close then saves the new game. Mounting needs root: without it the test is
+# skipped (exit 77).
 set -euo pipefail
 
 program=$1
@@ -110,10 +112,23 @@ if [ "$mode" = stick ]; then
     [ -L zalohy ] || fail "the backup replaced the link zalohy"
     backups=(stick/data-*.txt)
     [ "${#backups[@]}" = 1 ] && cmp -s "${backups[0]}" first-game.txt || fail "the stick holds no whole copy"
+
+    # A kill before the new game's first save: data.txt still holds the old game, so the next new
+    # cave asks about it again and makes a second copy.
+    kill -KILL "$pid"
+    wait "$pid" || true
+    cmp -s data.txt first-game.txt || fail "a kill after the backup lost data.txt"
+    start_and_enter
+    start_new_game
+    wait_for_caption '^Kavernik: Vchod do jaskyne \['
+    backups=(stick/data-*.txt)
+    [ "${#backups[@]}" = 2 ] && cmp -s "${backups[0]}" first-game.txt && cmp -s "${backups[1]}" first-game.txt ||
+        fail "the second new cave made no second whole copy"
     python3 "$here/close-window.py" "$window"
     expect_quiet_end
     cmp -s data.txt first-game.txt && fail "closing the new game did not save it"
-    cmp -s "${backups[0]}" first-game.txt || fail "the new game's save touched the backup"
+    cmp -s "${backups[0]}" first-game.txt && cmp -s "${backups[1]}" first-game.txt ||
+        fail "the new game's save touched a backup"
     echo "smoke: passed"
     exit 0
 fi
