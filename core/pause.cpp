@@ -72,12 +72,14 @@ std::optional<TDateTime> keptPauseStart()
     return pauseStart;
 }
 
+// Connected once, for the whole run: the saved game's status tells when data.txt was written.
 void followSaves()
 {
-    [[maybe_unused]] static const QMetaObject::Connection following = QObject::connect(&saveStatus(), &SaveStatus::written, [] {
-        if (!gamePaused())
-            removePauseFile();
-    });
+    [[maybe_unused]] static const QMetaObject::Connection following =
+        QObject::connect(&saveStatus(), &SaveStatus::written, [] {
+            if (!gamePaused())
+                removePauseFile();
+        });
 }
 
 } // namespace
@@ -107,6 +109,7 @@ void endPause()
     // A time of day: a start moved past midnight begins the next day's count again.
     gameStartTime = moved - std::floor(moved);
     pauseStartTime.reset();
+    // The save removes the pause file; a failed one keeps it, so a restart still comes back paused.
     saveGame();
 }
 

@@ -25,13 +25,13 @@ bool startPause();
 // only once a save has put the moved start into data.txt.
 void endPause();
 
-// Every game begins with one of these two. From then on, each save of the running game removes the
-// program's pause file, which by then belongs to no game that data.txt holds: an earlier game's
-// (data.txt held it until this save), or one just resumed.
+// Every game begins with one of the next two. From then on, each save while the game runs removes
+// the pause file, which by then belongs to no game that data.txt holds: an earlier game's (data.txt
+// held that game until this save), one just resumed, or one the return did not take up.
 
 // After a return to the saved game: takes up the pause kept for that game, if there is one and it
 // began between the game's start and now.
 void takeUpKeptPause();
 
-// A new game starts without a pause.
+// A new game starts without a pause; the earlier game's pause file stays until the first save.
 void dropPause();
