@@ -452,3 +452,19 @@ TEST_F(NewCaveOverSavedGame, AKillBeforeTheFirstSaveLeavesTheOldGame)
     EXPECT_EQ(TimeToStr(gameStartTime), QStringLiteral("9:05:07"));
     EXPECT_EQ(folder.read(backupName()), savedBytes);
 }
+
+// A link that bears a backup's name counts as taken, also one that leads nowhere: the copy is never
+// written through it, and takes the next name.
+TEST_F(NewCaveOverSavedGame, ALinkOfABackupsNameIsNotWrittenThrough)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    QDir(folder.path()).mkdir(QStringLiteral("zalohy"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../nikam.txt"), folder.path() + u'/' + backupName()));
+
+    startNewCave();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("nikam.txt")));
+    EXPECT_TRUE(QFileInfo(folder.path() + u'/' + backupName()).isSymLink());
+    EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
+}
