@@ -5,6 +5,7 @@
 #include "support/workingfolder.h"
 
 #include "core/savedgame.h"
+#include "core/savedgamebackup.h"
 #include "core/sentences.h"
 #include "platform/tpanel.h"
 #include "platform/tradiogroup.h"
@@ -21,10 +22,16 @@
 #include <QtTest/QTest>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -259,6 +266,15 @@ protected:
         return QStringLiteral("zalohy/data-%1-101530%2.txt").arg(QDate::currentDate().toString(Qt::ISODate), suffix);
     }
 
+    // A case of its own: a fresh working folder that holds the saved game, the window closed.
+    std::unique_ptr<WorkingFolder> folderOfItsOwn()
+    {
+        close();
+        auto game = std::make_unique<WorkingFolder>();
+        game->write(SavedGameFile, savedBytes);
+        return game;
+    }
+
     AnsiString savedBytes;
 };
 
@@ -402,14 +418,12 @@ TEST_F(NewCaveOverSavedGame, TheBackupIsACopyOnAnyDisk)
     answers.answer = true;
     for (const auto &one : cases) {
         SCOPED_TRACE(one.name);
-        close();
-        const WorkingFolder game;
-        game.write(SavedGameFile, savedBytes);
-        const SmallDisk stick(game.path() + (one.throughLink ? QStringLiteral("/stick") : QStringLiteral("/zalohy")));
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        const SmallDisk stick(game->path() + (one.throughLink ? QStringLiteral("/stick") : QStringLiteral("/zalohy")));
         if (!stick.mounted)
             GTEST_SKIP() << "no tmpfs could be mounted (" << stick.reason << "); run the tests as root for this one";
         if (one.throughLink) {
-            ASSERT_TRUE(QFile::link(QStringLiteral("stick"), game.path() + QStringLiteral("/zalohy")));
+            ASSERT_TRUE(QFile::link(QStringLiteral("stick"), game->path() + QStringLiteral("/zalohy")));
         }
         if (one.full)
             stick.fill();
@@ -417,8 +431,8 @@ TEST_F(NewCaveOverSavedGame, TheBackupIsACopyOnAnyDisk)
         messages.texts.clear();
 
         startNewCave();
-        EXPECT_EQ(game.read(SavedGameFile), savedBytes);
-        EXPECT_EQ(QFileInfo(game.path() + QStringLiteral("/zalohy")).isSymLink(), one.throughLink);
+        EXPECT_EQ(game->read(SavedGameFile), savedBytes);
+        EXPECT_EQ(QFileInfo(game->path() + QStringLiteral("/zalohy")).isSymLink(), one.throughLink);
         if (one.full) {
             EXPECT_EQ(messages.texts, QStringList {sentence::BackupFailed});
             EXPECT_TRUE(shown("Panel3"));
@@ -428,7 +442,7 @@ TEST_F(NewCaveOverSavedGame, TheBackupIsACopyOnAnyDisk)
             EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
             EXPECT_TRUE(shown("Panel1"));
             EXPECT_EQ(stick.files(), QStringList {QFileInfo(backupName()).fileName()});
-            EXPECT_EQ(game.read(backupName()), savedBytes);
+            EXPECT_EQ(game->read(backupName()), savedBytes);
         }
         close();
     }
@@ -467,4 +481,79 @@ TEST_F(NewCaveOverSavedGame, ALinkOfABackupsNameIsNotWrittenThrough)
     EXPECT_FALSE(folder.exists(QStringLiteral("nikam.txt")));
     EXPECT_TRUE(QFileInfo(folder.path() + u'/' + backupName()).isSymLink());
     EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
+}
+
+namespace {
+
+// Where a test kills the backup, in a child process of its own; the parent never arms it.
+enum class BackupKill { Nowhere, AtTheCopysSync, AtTheRename, AtTheFolderSync };
+BackupKill killBackup = BackupKill::Nowhere;
+
+void killHereIf(BackupKill point)
+{
+    if (killBackup == point)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+
+// The game's library calls these in place of the C library's, which they then do themselves.
+extern "C" int fsync(int fd)
+{
+    struct stat file {};
+    ::fstat(fd, &file);
+    killHereIf(S_ISDIR(file.st_mode) ? BackupKill::AtTheFolderSync : BackupKill::AtTheCopysSync);
+    return int(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int rename(const char *from, const char *to)
+{
+    killHereIf(BackupKill::AtTheRename);
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+// A real kill at each step of the backup leaves data.txt whole, and in zalohy a whole copy or no
+// visible file; the next new cave then backs up and starts as ever, and clears what the kill left.
+TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
+{
+    const struct
+    {
+        const char *name;
+        BackupKill point;
+        int visibleCopies;
+    } cases[] = {{"at the copy's sync", BackupKill::AtTheCopysSync, 0},
+                 {"at the rename", BackupKill::AtTheRename, 0},
+                 {"at the folder's sync", BackupKill::AtTheFolderSync, 1}};
+    ScriptedAnswers answers;
+    answers.answer = true;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(10); // a child that hangs ends, and the test fails
+            killBackup = one.point;
+            backUpSavedGame(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_EQ(game->read(SavedGameFile), savedBytes);
+        const QStringList copies = QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files);
+        EXPECT_EQ(copies.size(), one.visibleCopies);
+        for (const QString &copy : copies)
+            EXPECT_EQ(game->read(QStringLiteral("zalohy/") + copy), savedBytes);
+
+        open();
+        startNewCave();
+        EXPECT_TRUE(shown("Panel1"));
+        EXPECT_EQ(game->read(SavedGameFile), savedBytes);
+        const QStringList all = QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(all.size(), one.visibleCopies + 1) << all.join(u' ').toStdString();
+        for (const QString &copy : all)
+            EXPECT_EQ(game->read(QStringLiteral("zalohy/") + copy), savedBytes);
+        close();
+    }
+    open();
 }

@@ -89,7 +89,10 @@ cp data.txt first-game.txt
 if [ "$mode" = stick ]; then
     # The restart: a new cave over the saved game, backed up onto the stick.
     mkdir stick
-    mount -t tmpfs -o size=64k tmpfs stick 2>/dev/null || { echo "smoke: skipped, no tmpfs can be mounted here (needs root)"; exit 77; }
+    if ! mount -t tmpfs -o size=64k tmpfs stick 2>/dev/null; then
+        echo "smoke: skipped, no tmpfs can be mounted here (it needs root)"
+        exit 77
+    fi
     mounted=$folder/stick
     ln -s stick zalohy
     dd if=/dev/zero of=stick/plne bs=4k 2>/dev/null || true
