@@ -54,13 +54,12 @@ std::optional<QString> backUpSavedGame(const QDateTime &moment)
     const std::optional<AnsiString> bytes = savedGameBytes();
     if (!bytes)
         return std::nullopt;
+    // The writer would replace a file of the name; the name stays free between the look and the
+    // write, as one copy of the game runs in a folder.
     for (int copy = 1; copy <= 1000; ++copy) {
         const QString name = backupName(moment, copy);
-        if (taken(name))
-            continue;
-        if (!replaceFile(bytesOf(name), *bytes))
-            return std::nullopt;
-        return name;
+        if (!taken(name))
+            return replaceFile(bytesOf(name), *bytes) ? std::optional(name) : std::nullopt;
     }
     return std::nullopt;
 }
