@@ -135,6 +135,8 @@ SaveStatus &saveStatus()
 
 void SaveStatus::record(bool saved)
 {
+    if (saved)
+        emit written();
     if (lastSaveFailed == !saved)
         return;
     lastSaveFailed = !saved;

@@ -31,6 +31,8 @@ public:
 
 signals:
     void failingChanged(bool failing);
+    // data.txt now holds the game as it stands.
+    void written();
 
 private:
     friend bool saveGame();

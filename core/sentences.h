@@ -49,14 +49,14 @@ inline const QString StayOpen = QStringLiteral("Nezatvárať");
 // Asked before a new cave replaces a saved game: "%1" is its start time, "%2" its groups' names.
 inline const QString ReplaceSavedGame = QStringLiteral(
     "V priečinku je uložená hra, ktorá sa začala o %1, so skupinami %2. Ak začneš novú hru, uložená hra sa "
-    "presunie do priečinka zalohy.");
+    "odloží do priečinka zalohy.");
 inline const QString ReplaceUnreadableSavedGame = QStringLiteral(
-    "V priečinku je súbor data.txt, ktorý sa nedá prečítať ako uložená hra. Ak začneš novú hru, presunie sa "
+    "V priečinku je súbor data.txt, ktorý sa nedá prečítať ako uložená hra. Ak začneš novú hru, odloží sa "
     "do priečinka zalohy.");
 inline const QString StartNewGame = QStringLiteral("Začať novú hru");
 inline const QString GoBack = QStringLiteral("Späť");
 inline const QString BackupFailed =
-    QStringLiteral("Uloženú hru sa nepodarilo presunúť do priečinka zalohy, nová hra sa preto nezačala.");
+    QStringLiteral("Uloženú hru sa nepodarilo odložiť do priečinka zalohy, nová hra sa preto nezačala.");
 
 // Login.
 inline const QString WrongPassword = QStringLiteral("Nesprávne heslo!");
@@ -119,6 +119,9 @@ inline const QString CertificateTreasure = QStringLiteral("s pokladom %1");
 inline const QString PauseGame = QStringLiteral("&Prestávka");
 inline const QString ResumeGame = QStringLiteral("&Pokračovať v hre");
 inline const QString PausedMark = QStringLiteral(" – prestávka");
+// A pause whose file could not be written holds only until the program ends.
+inline const QString PauseNotKept = QStringLiteral(
+    "Prestávka platí, ale nepodarilo sa ju uložiť, preto po novom spustení hry už platiť nebude.");
 // "Zmeniť dĺžku hry…": the length of the running game.
 inline const QString GameLengthTitle = QStringLiteral("Kavernik: dĺžka hry");
 inline const QString GamePlayedSoFar = QStringLiteral("Hra zatiaľ trvá %1.");

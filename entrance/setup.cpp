@@ -37,7 +37,8 @@ QDateTime now()
 }
 
 // Whether a new game may begin: there is no saved game, or the administrator chose to replace it
-// and it now lies in the backup folder. "Späť", Enter and Escape change nothing.
+// and a whole copy of it now lies in the backup folder. data.txt itself stays until the new game's
+// first save, so a kill before then loses nothing. "Späť", Enter and Escape change nothing.
 bool savedGameSetAside()
 {
     if (!QFile::exists(SavedGameFile))

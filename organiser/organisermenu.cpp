@@ -16,9 +16,9 @@
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/savefile.h"
-#include "prepare/preparewindow.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
 
 #include <QAction>
@@ -124,13 +124,14 @@ void OrganiserMenu::savePrintedResults()
 }
 
 // The game clock stands still from here until the administrator resumes; the caption and the
-// scoreboard show it at the clock's next tick.
+// scoreboard show it at the clock's next tick. A pause whose file could not be written still holds,
+// but the administrator learns that a restart would lose it.
 void OrganiserMenu::togglePause()
 {
     if (gamePaused())
         endPause();
-    else
-        startPause();
+    else if (!startPause())
+        ShowMessage(sentence::PauseNotKept);
     followScreens();
     if (scoreboard)
         scoreboard->refresh();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/scriptedanswers.h"
+#include "support/filesizelimit.h"
 #include "support/formdriver.h"
 
 #include "core/gamestate.h"
@@ -9,6 +10,9 @@
 #include "platform/win1250.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -153,13 +157,182 @@ TEST_F(Pause, BelongsToItsGameOnly)
     open();
     startAt(EncodeTime(11, 0, 0)); // no data.txt was saved, so nothing is asked
     EXPECT_FALSE(gamePaused());
-    EXPECT_FALSE(folder.exists(PauseFile));
     ASSERT_TRUE(saveGame());
+    EXPECT_FALSE(folder.exists(PauseFile)) << "the new game's first save drops the earlier game's pause";
     folder.write(PauseFile, keptPause);
     close();
     open();
     returnToSavedCave();
     EXPECT_FALSE(gamePaused());
+}
+
+// A pause file that cannot be written, as on a full disk: the pause holds in the running game and
+// one message says that a restart will not keep it; the game then comes back without it.
+TEST_F(Pause, AnUnwrittenPauseHoldsAndSaysSo)
+{
+    startAt(EncodeTime(10, 0, 0));
+    clock.advance(EncodeTime(0, 5, 0));
+    {
+        const FileSizeLimit fullDisk(4);
+        togglePause();
+    }
+    EXPECT_EQ(messages.texts, QStringList {sentence::PauseNotKept});
+    EXPECT_TRUE(gamePaused());
+    clock.advance(EncodeTime(0, 20, 0));
+    EXPECT_EQ(captionTime(), QStringLiteral("0:05:00"));
+    EXPECT_TRUE(form->windowTitle().endsWith(sentence::PausedMark));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {}) << "no torn pause file";
+
+    form->close(); // saves the game
+    close();
+    open();
+    returnToSavedCave();
+    EXPECT_FALSE(gamePaused());
+    EXPECT_EQ(captionTime(), QStringLiteral("0:25:00"));
+}
+
+// The pause keeps its own hidden file. An organiser's prestavka.txt is never touched, and a link of
+// the pause file's name is neither written through, read nor removed: it is somebody else's.
+TEST_F(Pause, LeavesFilesOfOthersAlone)
+{
+    const AnsiString note = "Prestávka o 12:00, obed v jedálni.\r\n";
+    const AnsiString linkedPause = "10:30:00\r\n10:00:00\r\n";
+    folder.write(QStringLiteral("prestavka.txt"), note);
+    folder.write(QStringLiteral("poznamky.txt"), linkedPause);
+    startAt(EncodeTime(10, 0, 0));
+    clock.advance(EncodeTime(0, 45, 0));
+
+    togglePause();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(folder.read(QStringLiteral(".kavernik-prestavka")), "10:45:00\r\n10:00:00\r\n");
+    togglePause();
+    EXPECT_FALSE(folder.exists(PauseFile));
+    EXPECT_EQ(folder.read(QStringLiteral("prestavka.txt")), note);
+
+    ASSERT_TRUE(QFile::link(QStringLiteral("poznamky.txt"), PauseFile));
+    close();
+    open();
+    returnToSavedCave();
+    messages.texts.clear();
+    EXPECT_FALSE(gamePaused()) << "a pause read through a link";
+    togglePause();
+    EXPECT_EQ(messages.texts, QStringList {sentence::PauseNotKept});
+    EXPECT_TRUE(gamePaused());
+    EXPECT_EQ(folder.read(QStringLiteral("poznamky.txt")), linkedPause);
+    togglePause();
+    EXPECT_FALSE(gamePaused());
+    EXPECT_TRUE(QFileInfo(folder.path() + u'/' + PauseFile).isSymLink()) << "a link removed";
+    EXPECT_EQ(folder.read(QStringLiteral("poznamky.txt")), linkedPause);
+
+    ScriptedAnswers replaceTheGame;
+    replaceTheGame.answer = true;
+    close();
+    open();
+    startNewCave();
+    ASSERT_TRUE(saveGame());
+    EXPECT_EQ(folder.read(QStringLiteral("prestavka.txt")), note);
+    EXPECT_TRUE(QFileInfo(folder.path() + u'/' + PauseFile).isSymLink());
+}
+
+// A kept pause is taken up only when it began between the game's start and now, counted forward
+// as the clock goes round; one before the start or after now is ignored.
+TEST_F(Pause, AKeptPauseMustLieBetweenTheStartAndNow)
+{
+    const struct
+    {
+        TDateTime start;
+        TDateTime now;
+        const char *pauseStart;
+        const char *captionTime; // nullptr: ignored
+    } cases[] = {{EncodeTime(10, 0, 0), EncodeTime(12, 0, 0), "11:00:00", "1:00:00"},
+                 {EncodeTime(10, 0, 0), EncodeTime(12, 0, 0), "10:00:00", "0:00:00"},
+                 {EncodeTime(10, 0, 0), EncodeTime(12, 0, 0), "12:00:00", "2:00:00"},
+                 {EncodeTime(10, 0, 0), EncodeTime(12, 0, 0), "9:59:59", nullptr},
+                 {EncodeTime(10, 0, 0), EncodeTime(12, 0, 0), "12:00:01", nullptr},
+                 {EncodeTime(23, 0, 0), EncodeTime(1, 0, 0), "0:30:00", "1:30:00"},
+                 {EncodeTime(23, 0, 0), EncodeTime(1, 0, 0), "22:59:59", nullptr},
+                 {EncodeTime(23, 0, 0), EncodeTime(1, 0, 0), "1:00:01", nullptr}};
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.pauseStart);
+        close();
+        open();
+        gameStartTime = one.start;
+        ASSERT_TRUE(saveGame());
+        folder.write(PauseFile, AnsiString(one.pauseStart) + "\r\n" + TimeToStr(one.start).toLatin1() + "\r\n");
+        clock.set(one.now);
+        returnToSavedCave();
+        EXPECT_EQ(gamePaused(), one.captionTime != nullptr);
+        if (one.captionTime) {
+            EXPECT_EQ(captionTime(), QString::fromLatin1(one.captionTime));
+        }
+    }
+}
+
+// A resume whose save fails keeps the pause file, so after a restart the game is still paused at
+// the time it stood at.
+TEST_F(Pause, AFailedSaveAtResumeKeepsThePause)
+{
+    startAt(EncodeTime(10, 0, 0));
+    ASSERT_TRUE(saveGame());
+    clock.advance(EncodeTime(1, 0, 0));
+    togglePause();
+    clock.advance(EncodeTime(0, 30, 0));
+    {
+        const FileSizeLimit fullDisk(100);
+        togglePause();
+    }
+    EXPECT_EQ(messages.texts, QStringList {sentence::SaveFailed});
+    EXPECT_TRUE(folder.exists(PauseFile));
+    EXPECT_EQ(savedStartTime(), QStringLiteral("10:00:00"));
+
+    close(); // a kill: nothing more is saved
+    clock.advance(EncodeTime(2, 0, 0));
+    open();
+    returnToSavedCave();
+    EXPECT_TRUE(gamePaused());
+    EXPECT_EQ(captionTime(), QStringLiteral("1:00:00"));
+}
+
+// Paused at 22:00 and resumed at 1:00, a game begun at 10:00 has played twelve hours: its start
+// moves to 13:00:00 across midnight.
+TEST_F(Pause, ResumingAfterMidnightMovesTheStartAcrossIt)
+{
+    startAt(EncodeTime(10, 0, 0));
+    clock.set(EncodeTime(22, 0, 0));
+    togglePause();
+    clock.set(EncodeTime(1, 0, 0));
+    togglePause();
+    EXPECT_EQ(savedStartTime(), QStringLiteral("13:00:00"));
+    EXPECT_EQ(captionTime(), QStringLiteral("12:00:00"));
+}
+
+// A new game leaves the earlier game's pause file for its first save to remove: a kill before then
+// returns to the earlier game, still paused.
+TEST_F(Pause, AKillBeforeANewGamesFirstSaveKeepsTheEarlierPause)
+{
+    startAt(EncodeTime(10, 0, 0));
+    clock.advance(EncodeTime(1, 0, 0));
+    ASSERT_TRUE(saveGame());
+    togglePause();
+    close();
+    open();
+    ScriptedAnswers replaceTheGame;
+    replaceTheGame.answer = true;
+    clock.advance(EncodeTime(1, 0, 0));
+    startNewCave();
+    EXPECT_FALSE(gamePaused());
+
+    close(); // a kill: the new game was never saved
+    open();
+    returnToSavedCave();
+    EXPECT_TRUE(gamePaused());
+    EXPECT_EQ(captionTime(), QStringLiteral("1:00:00"));
+
+    close();
+    open();
+    startNewCave();
+    ASSERT_TRUE(saveGame());
+    EXPECT_FALSE(folder.exists(PauseFile));
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "doubles/scriptedanswers.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/workingfolder.h"
 
 #include "core/preparedgroups.h"
 #include "core/savedgame.h"
+#include "core/savedgamebackup.h"
 #include "core/sentences.h"
 #include "platform/tpanel.h"
 #include "platform/tradiogroup.h"
@@ -15,9 +17,24 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -245,6 +262,15 @@ protected:
         return QStringLiteral("zalohy/data-%1-101530%2.txt").arg(QDate::currentDate().toString(Qt::ISODate), suffix);
     }
 
+    // A case of its own: a fresh working folder that holds the saved game, the window closed.
+    std::unique_ptr<WorkingFolder> folderOfItsOwn()
+    {
+        close();
+        auto game = std::make_unique<WorkingFolder>();
+        game->write(SavedGameFile, savedBytes);
+        return game;
+    }
+
     AnsiString savedBytes;
 };
 
@@ -262,8 +288,11 @@ TEST_F(NewCaveOverSavedGame, StartingTheNewGameKeepsTheOldOneInTheBackupFolder)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
     EXPECT_TRUE(shown("Panel1"));
     EXPECT_TRUE(gameReady);
-    EXPECT_FALSE(folder.exists(SavedGameFile));
     EXPECT_EQ(folder.read(backupName()), "an earlier backup");
+    EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
+    EXPECT_EQ(folder.read(SavedGameFile), savedBytes) << "until the new game's first save";
+    ASSERT_TRUE(saveGame());
+    EXPECT_EQ(folder.read(SavedGameFile), savedGameText());
     EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
 }
 
@@ -350,4 +379,201 @@ TEST_F(SetupTest, PreparedGroupsFillTheSetUpScreen)
     EXPECT_EQ(win1250::toUnicode(groups[1].name), QStringLiteral("Ďatle"));
     EXPECT_EQ(groups[1].color, clRed);
     EXPECT_EQ(win1250::toUnicode(groups[3].name), QStringLiteral("Orly"));
+}
+
+// A file system of 64 KiB of its own, as a USB stick is, mounted at a folder for the lifetime of the
+// object; only root may mount one.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : where(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        mounted = ::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
+        if (!mounted)
+            reason = std::strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(where.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    // Leaves no room for another byte.
+    void fill() const
+    {
+        const int fd = ::open((where + "/plne").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), std::size_t(block.size())) > 0) {
+        }
+        ::close(fd);
+    }
+
+    QStringList files() const { return QDir(QFile::decodeName(where)).entryList(QDir::Files | QDir::Hidden); }
+
+    bool mounted = false;
+    const char *reason = "";
+
+private:
+    QByteArray where;
+};
+
+// A backup folder on another disk, itself or through a link as to a USB stick, gets a whole copy,
+// and data.txt stays until the new game's first save. Where the copy does not fit, the message says
+// so, the set-up screen stays, data.txt is unchanged and the disk holds nothing new.
+TEST_F(NewCaveOverSavedGame, TheBackupIsACopyOnAnyDisk)
+{
+    const struct
+    {
+        const char *name;
+        bool throughLink;
+        bool full;
+    } cases[] = {{"zalohy a disk of its own", false, false},
+                 {"zalohy a link to a stick", true, false},
+                 {"zalohy a full disk", false, true},
+                 {"zalohy a link to a full stick", true, true}};
+    ScriptedAnswers answers;
+    answers.answer = true;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        const SmallDisk stick(game->path() + (one.throughLink ? QStringLiteral("/stick") : QStringLiteral("/zalohy")));
+        if (!stick.mounted)
+            GTEST_SKIP() << "no tmpfs could be mounted (" << stick.reason << "); run the tests as root for this one";
+        if (one.throughLink) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("stick"), game->path() + QStringLiteral("/zalohy")));
+        }
+        if (one.full)
+            stick.fill();
+        open();
+        messages.texts.clear();
+
+        startNewCave();
+        EXPECT_EQ(game->read(SavedGameFile), savedBytes);
+        EXPECT_EQ(QFileInfo(game->path() + QStringLiteral("/zalohy")).isSymLink(), one.throughLink);
+        if (one.full) {
+            EXPECT_EQ(messages.texts, QStringList {sentence::BackupFailed});
+            EXPECT_TRUE(shown("Panel3"));
+            EXPECT_FALSE(gameReady);
+            EXPECT_EQ(stick.files(), QStringList {QStringLiteral("plne")}) << "no torn copy, no leftover";
+        } else {
+            EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+            EXPECT_TRUE(shown("Panel1"));
+            EXPECT_EQ(stick.files(), QStringList {QFileInfo(backupName()).fileName()});
+            EXPECT_EQ(game->read(backupName()), savedBytes);
+        }
+        close();
+    }
+    open();
+}
+
+// A kill between "Začať novú hru" and the new game's first save leaves the old game in data.txt,
+// so the return takes it up.
+TEST_F(NewCaveOverSavedGame, AKillBeforeTheFirstSaveLeavesTheOldGame)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    startNewCave();
+    ASSERT_TRUE(gameReady);
+    close(); // the window goes without its close, which would save
+    open();
+    messages.texts.clear();
+    returnToSavedCave();
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_EQ(TimeToStr(gameStartTime), QStringLiteral("9:05:07"));
+    EXPECT_EQ(folder.read(backupName()), savedBytes);
+}
+
+// A link that bears a backup's name counts as taken, also one that leads nowhere: the copy is never
+// written through it, and takes the next name.
+TEST_F(NewCaveOverSavedGame, ALinkOfABackupsNameIsNotWrittenThrough)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    QDir(folder.path()).mkdir(QStringLiteral("zalohy"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../nikam.txt"), folder.path() + u'/' + backupName()));
+
+    startNewCave();
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("nikam.txt")));
+    EXPECT_TRUE(QFileInfo(folder.path() + u'/' + backupName()).isSymLink());
+    EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
+}
+
+namespace {
+
+// Where a test kills the backup, in a child process of its own; the parent never arms it.
+enum class BackupKill { Nowhere, AtTheCopysSync, AtTheRename, AtTheFolderSync };
+BackupKill killBackup = BackupKill::Nowhere;
+
+void killHereIf(BackupKill point)
+{
+    if (killBackup == point)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+
+// The game's library calls these in place of the C library's, which they then do themselves.
+extern "C" int fsync(int fd)
+{
+    struct stat file {};
+    ::fstat(fd, &file);
+    killHereIf(S_ISDIR(file.st_mode) ? BackupKill::AtTheFolderSync : BackupKill::AtTheCopysSync);
+    return int(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int rename(const char *from, const char *to)
+{
+    killHereIf(BackupKill::AtTheRename);
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+// A real kill at each step of the backup leaves data.txt whole, and in zalohy a whole copy or no
+// visible file; the next new cave then backs up and starts as ever, and clears what the kill left.
+TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
+{
+    const struct
+    {
+        const char *name;
+        BackupKill point;
+        int visibleCopies;
+    } cases[] = {{"at the copy's sync", BackupKill::AtTheCopysSync, 0},
+                 {"at the rename", BackupKill::AtTheRename, 0},
+                 {"at the folder's sync", BackupKill::AtTheFolderSync, 1}};
+    ScriptedAnswers answers;
+    answers.answer = true;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(10); // a child that hangs ends, and the test fails
+            killBackup = one.point;
+            backUpSavedGame(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_EQ(game->read(SavedGameFile), savedBytes);
+        const QStringList copies = QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files);
+        EXPECT_EQ(copies.size(), one.visibleCopies);
+        for (const QString &copy : copies)
+            EXPECT_EQ(game->read(QStringLiteral("zalohy/") + copy), savedBytes);
+
+        open();
+        startNewCave();
+        EXPECT_TRUE(shown("Panel1"));
+        EXPECT_EQ(game->read(SavedGameFile), savedBytes);
+        const QStringList all = QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(all.size(), one.visibleCopies + 1) << all.join(u' ').toStdString();
+        for (const QString &copy : all)
+            EXPECT_EQ(game->read(QStringLiteral("zalohy/") + copy), savedBytes);
+        close();
+    }
+    open();
 }

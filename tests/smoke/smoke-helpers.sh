@@ -78,13 +78,15 @@ expect_quiet_end() {
 }
 
 # Runs every test in an empty temporary folder and ends a program, and a window manager, left
-# running by a failure.
+# running by a failure. A file system a script mounted at $mounted is unmounted first.
 make_scratch_folder() {
     pid=
     window_manager=
+    mounted=
     folder=$(mktemp -d)
     trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true
           [ -z "$window_manager" ] || kill "$window_manager" 2>/dev/null || true
+          [ -z "$mounted" ] || umount -l "$mounted" 2>/dev/null || true
           rm -rf "$folder"' EXIT
 }
 
