@@ -10,11 +10,9 @@
 #include "platform/win1250.h"
 #include "shell/formfont.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QStringList>
 
-#include <cmath>
 
 namespace {
 
@@ -30,12 +28,6 @@ QString replaceSavedGameQuestion()
     return sentence::ReplaceSavedGame.arg(win1250::toUnicode(saved->startTime), names.join(QStringLiteral(", ")));
 }
 
-// Today's date at the game's time of day, which tests set.
-QDateTime now()
-{
-    return {QDate::currentDate(), QTime(0, 0).addMSecs(qint64(std::llround(Time() * MsecsPerDay)))};
-}
-
 // Whether a new game may begin: there is no saved game, or the administrator chose to replace it
 // and a whole copy of it now lies in the backup folder. data.txt itself stays until the new game's
 // first save, so a kill before then loses nothing. "Späť", Enter and Escape change nothing.
@@ -45,7 +37,7 @@ bool savedGameSetAside()
         return true;
     if (!askQuestion(replaceSavedGameQuestion(), sentence::StartNewGame, sentence::GoBack))
         return false;
-    if (backUpSavedGame(now()))
+    if (backUpSavedGame(currentMoment()))
         return true;
     ShowMessage(sentence::BackupFailed);
     return false;
