@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QStringList>
 
-
 namespace {
 
 // The question names the game that would be set aside, so nobody replaces a game by a slip.
