@@ -4,6 +4,7 @@
 #include "core/movement.h"
 #include "core/ranking.h"
 #include "core/sentences.h"
+#include "organiser/dialogrows.h"
 #include "platform/win1250.h"
 
 #include <QComboBox>
@@ -26,9 +27,7 @@ CorrectionDialog::CorrectionDialog(QWidget *parent)
         taking << number;
         group->addItem(win1250::toUnicode(groups[number].name));
     }
-    auto *groupLabel = new QLabel(sentence::CorrectionGroup, this);
-    groupLabel->setBuddy(group);
-    form->addRow(groupLabel, group);
+    addLabelledRow(form, sentence::CorrectionGroup, group);
     constexpr int Most = std::numeric_limits<int>::max();
     light = addNumber(sentence::CorrectionLight, sentence::CorrectionLightName, 0, Most);
     treasure = addNumber(sentence::CorrectionTreasure, sentence::CorrectionTreasureName, 0, Most);
@@ -39,13 +38,8 @@ CorrectionDialog::CorrectionDialog(QWidget *parent)
     form->addRow(roomNote);
     reasonEdit = new QLineEdit(this);
     reasonEdit->setAccessibleName(sentence::CorrectionReasonName);
-    auto *reasonLabel = new QLabel(sentence::CorrectionReason, this);
-    reasonLabel->setBuddy(reasonEdit);
-    form->addRow(reasonLabel, reasonEdit);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addLabelledRow(form, sentence::CorrectionReason, reasonEdit);
+    buttons = addOkAndCancel(form, this);
     connect(group, &QComboBox::currentIndexChanged, this, &CorrectionDialog::showGroup);
     for (QSpinBox *room : {column, row})
         connect(room, &QSpinBox::valueChanged, this, &CorrectionDialog::allowOnlyAFreeRoomWithAReason);
@@ -58,9 +52,7 @@ QSpinBox *CorrectionDialog::addNumber(const QString &label, const QString &name,
     auto *number = new QSpinBox(this);
     number->setRange(lowest, highest);
     number->setAccessibleName(name);
-    auto *caption = new QLabel(label, this);
-    caption->setBuddy(number);
-    static_cast<QFormLayout *>(layout())->addRow(caption, number);
+    addLabelledRow(static_cast<QFormLayout *>(layout()), label, number);
     return number;
 }
 

@@ -2,6 +2,7 @@
 #include "organiser/gamelength.h"
 
 #include "core/sentences.h"
+#include "organiser/dialogrows.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -48,13 +49,8 @@ GameLengthDialog::GameLengthDialog(TDateTime limit, TDateTime played, QWidget *p
     auto *form = new QFormLayout(this);
     auto *playedLine = new QLabel(sentence::GamePlayedSoFar.arg(TimeToStr(played)), this);
     form->addRow(playedLine);
-    auto *caption = new QLabel(sentence::GameLengthLabel, this);
-    caption->setBuddy(hours);
-    form->addRow(caption, fields);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addLabelledRow(form, sentence::GameLengthLabel, hours, fields);
+    buttons = addOkAndCancel(form, this);
     connect(hours, &QSpinBox::valueChanged, this, &GameLengthDialog::allowOnlyFromPlayed);
     connect(minutes, &QSpinBox::valueChanged, this, &GameLengthDialog::allowOnlyFromPlayed);
     allowOnlyFromPlayed();
