@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/scrolledcontent.h"
 #include "prepare/caveeditor.h"
+#include "prepare/groupfields.h"
 #include "prepare/passwordslips.h"
 #include "prepare/randomcave.h"
 #include "prepare/wordchecks.h"

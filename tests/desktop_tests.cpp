@@ -456,6 +456,7 @@ TEST(CommandLine, PrepareTakesAFolderNameThatIsNotUtf8)
     EXPECT_FALSE(program.waitForFinished(1000)) << program.readAllStandardError().toStdString();
     program.kill();
     program.waitForFinished();
+}
 
 // The folder a question names reads from the home folder as "~", and only a folder within it does.
 TEST(FirstStart, FolderIsShownFromHome)

@@ -6,6 +6,7 @@
 #include "core/gamestate.h"
 #include "core/sentences.h"
 #include "organiser/scoreboard.h"
+#include "platform/win1250.h"
 
 #include <QCoreApplication>
 #include <QImage>
