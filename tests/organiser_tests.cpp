@@ -445,6 +445,7 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
     ASSERT_EQ(::stat(".", &gameFolder), 0);
     const std::pair<const char *, const char *> entries[] = {
         {"Karticky1", "karticky-s-kodmi.pdf"}, {"Vysledky1", "vysledky.csv"}, {"VysledkyTlac1", "vysledky.pdf"}};
+    QStringList said;
     for (const auto &[name, file] : entries) {
         SCOPED_TRACE(name);
         fileNames.asked.clear();
@@ -461,13 +462,14 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
 
         fileNames.answers = {proposed};
         entry(name)->trigger();
+        said << sentence::SaveCancelled << QStringLiteral("Uložené do %1").arg(proposed);
         EXPECT_EQ(::access(file, F_OK), 0) << "saved in the game's folder";
         ::unlink(file);
     }
     ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
     // The temporary folder's own clean-up cannot name a folder that is not UTF-8.
     ::rmdir(oddFolder.constData());
-    EXPECT_EQ(messages.texts, QStringList(std::size(entries), sentence::SaveCancelled));
+    EXPECT_EQ(messages.texts, said);
 }
 
 TEST_F(OrganiserMenu, codeCardsAreSavedAsPdf)

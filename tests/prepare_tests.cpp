@@ -593,9 +593,10 @@ TEST_F(Preparation, marksAndRefusesAnInvisibleCharacterInAWordOrAPassword)
 {
     // A soft hyphen or a zero-width space pasted from a web page is marked beside its field, and
     // "Uložiť" refuses it as it refuses a blank: no card would show it, and the game would want it.
-    const QString fields[] = {sentence::CodeFieldName.arg(9),
-                              sentence::PasswordFieldName.arg(sentence::GroupPasswordLabel.arg(3))};
-    for (const QString &name : fields) {
+    const std::pair<QString, QString> fields[] = {
+        {sentence::CodeFieldName.arg(9), QStringLiteral("kody")},
+        {sentence::PasswordFieldName.arg(sentence::GroupPasswordLabel.arg(3)), QStringLiteral("heslo3")}};
+    for (const auto &[name, right] : fields) {
         for (const QString &typed : {QStringLiteral("ko\u00addy"), QStringLiteral("ko\u200bdy")}) {
             SCOPED_TRACE(name.toStdString());
             messages.texts.clear();
@@ -605,7 +606,7 @@ TEST_F(Preparation, marksAndRefusesAnInvisibleCharacterInAWordOrAPassword)
             EXPECT_EQ(messages.texts, QStringList {sentence::PrepareFaulty});
             EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
         }
-        type(name, QStringLiteral("kody"));
+        type(name, right);
         EXPECT_EQ(faultBeside(name)->text(), QString());
     }
 }
@@ -773,7 +774,7 @@ TEST_F(Preparation, printsTheCodeCardsAndPasswordSlipsOfTheWindow)
     fileNames.answers = {cards, slips};
     QTest::mouseClick(button(sentence::CodeCardsButton), Qt::LeftButton);
     QTest::mouseClick(button(sentence::PasswordSlipsButton), Qt::LeftButton);
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(messages.texts, (QStringList {QStringLiteral("Uložené do %1").arg(cards), QStringLiteral("Uložené do %1").arg(slips)}));
     QFile cardsFile(cards);
     ASSERT_TRUE(cardsFile.open(QIODevice::ReadOnly));
     const QString cardsText = pdfText(cardsFile.readAll());

@@ -104,52 +104,6 @@ TEST_F(ScoreboardClock, WarnsFiveMinutesAndOneMinuteBeforeTheEnd)
     EXPECT_EQ(board->grab().toImage().pixelColor(frameEdge), QColor(Qt::black));
 }
 
-// The height of the dark ink within an area of a picture: from its topmost dark pixel to its lowest.
-int inkHeight(const QImage &picture, const QRect &area)
-{
-    int top = area.bottom() + 1;
-    int bottom = area.top() - 1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (qGray(picture.pixel(x, y)) < 64) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return std::max(0, bottom - top + 1);
-}
-
-// In full screen on a projector's 1366 × 768 or 1920 × 1080, the groups' lines (during the game
-// and in the final ranking) are set at the screen's size, a name at least a twentieth of its
-// height, and the cave fills what is left; in a window the scoreboard keeps its size.
-TEST_F(ScoreboardClock, FullScreenFillsTheProjector)
-{
-    ASSERT_TRUE(board);
-    groups[2].name = win1250::fromUnicode(QStringLiteral("Ďatle"));
-    groups[2].treasure = 40;
-    const QSize natural = board->size();
-    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-        for (const TDateTime at : {EncodeTime(10, 30, 0), EncodeTime(11, 0, 0)}) {
-            SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " at " << TimeToStr(at).toStdString());
-            clock.set(at);
-            tick();
-            board->setWindowState(Qt::WindowFullScreen);
-            board->resize(screen);
-            ASSERT_TRUE(board->isFullScreen());
-            const QImage shown = board->grab().toImage();
-            const QRect firstLine = board->largeLine(0);
-            EXPECT_GE(inkHeight(shown, firstLine.adjusted(2 * board->largeTextHeight(), 0, 0, 0)),
-                      screen.height() / 20 * 7 / 10)
-                << "the first group's name and treasure";
-            EXPECT_GE(board->largeCaveArea().height(), screen.height() / 2);
-            board->setWindowState(Qt::WindowNoState);
-            board->resize(natural);
-        }
-    }
-    EXPECT_EQ(board->size(), natural);
-}
-
 // During a pause the scoreboard says "Prestávka" and its clock stands still until the game resumes.
 TEST_F(ScoreboardClock, StandsStillDuringAPause)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the group meets what the game shows: its messages over the main window, the about box
 // above it, and the keyboard in the field whose code word is to be typed again.
+#include "doubles/scriptedanswers.h"
 #include "support/formdriver.h"
 
 #include "core/savedgame.h"
@@ -266,7 +267,10 @@ protected:
         SCOPED_TRACE("a message and a question");
         expectKeyboardBackIn(field, [&] {
             answerRealBox(messages, [] { ShowMessage(QStringLiteral("Správa")); });
-            answerRealBox(messages, [] { askQuestion(QStringLiteral("Otázka?"), QStringLiteral("Áno"), QStringLiteral("Nie")); });
+            answerRealBox(messages, [] {
+                const RealQuestionBox real;
+                askQuestion(QStringLiteral("Otázka?"), QStringLiteral("Áno"), QStringLiteral("Nie"));
+            });
         });
     }
 };
