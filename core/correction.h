@@ -15,6 +15,10 @@ struct Correction
 
 enum class CorrectionResult { applied, negative, outsideCave, roomHeld };
 
-// Gives the group the corrected light, treasure and room, unless a value is negative, the room lies
-// outside the cave or another group stands there; then nothing changes.
+// What the correction would meet: a negative value, a room outside the cave, or a move into a room
+// where another group stands. A group that stays in its room may share it, as all do at the start.
+CorrectionResult judgeCorrection(const Groups &groups, const Correction &correction);
+
+// Gives the group the corrected light, treasure and room when judgeCorrection() allows it;
+// otherwise nothing changes.
 CorrectionResult correctGroup(Groups &groups, const Correction &correction);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/correctiondialog.h"
 
-#include "core/movement.h"
 #include "core/ranking.h"
 #include "core/sentences.h"
 #include "organiser/dialogrows.h"
@@ -17,10 +16,18 @@
 
 #include <limits>
 
+namespace {
+
+// Wide enough for the caption in a window manager's title bar.
+constexpr int DialogWidth = 380;
+
+} // namespace
+
 CorrectionDialog::CorrectionDialog(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(sentence::CorrectionTitle);
+    setMinimumWidth(DialogWidth);
     auto *form = new QFormLayout(this);
     group = new QComboBox(this);
     for (int number : takingPart(groups)) {
@@ -84,7 +91,7 @@ void CorrectionDialog::showGroup()
 void CorrectionDialog::allowOnlyAFreeRoomWithAReason()
 {
     const Correction wanted = correction();
-    const bool held = wanted.group != 0 && heldByOther(groups, wanted.group, wanted.column, wanted.row);
+    const bool held = wanted.group != 0 && judgeCorrection(groups, wanted) == CorrectionResult::roomHeld;
     roomNote->setText(held ? sentence::CorrectionRoomHeld : QString());
     buttons->button(QDialogButtonBox::Ok)->setEnabled(wanted.group != 0 && !held && !reason().isEmpty());
 }

@@ -25,6 +25,8 @@ QSpinBox *timePart(int maximum, int value, const QString &suffix, QWidget *paren
 }
 
 constexpr int MinutesPerHour = 60;
+// Wide enough for the caption in a window manager's title bar.
+constexpr int DialogWidth = 340;
 
 int wholeMinutes(TDateTime time)
 {
@@ -38,6 +40,7 @@ GameLengthDialog::GameLengthDialog(TDateTime limit, TDateTime played, QWidget *p
     , shortest(wholeMinutes(played))
 {
     setWindowTitle(sentence::GameLengthTitle);
+    setMinimumWidth(DialogWidth);
     const DecodedTime now = DecodeTime(limit);
     hours = timePart(23, now.hour, sentence::HoursSuffix, this);
     hours->setAccessibleName(sentence::GameLengthHours);

@@ -838,12 +838,16 @@ TEST_F(GroupCorrection, isSavedAtOnceShownEverywhereAndKeptWithItsReason)
 
 TEST_F(GroupCorrection, needsAReasonAndARoomNoOtherGroupHolds)
 {
-    // Without a reason, or in the room where group 1 stands, the correction cannot be confirmed,
-    // and nothing is changed, saved or kept.
+    // Without a reason, or moving into the room where group 1 stands, the correction cannot be
+    // confirmed, and nothing is changed, saved or kept. Staying in the start room, which every
+    // group shares, can.
+    groups[1].column = groups[1].row = 0;
     const auto before = groups;
     EXPECT_FALSE(correct({1, 5, 120, 3, 4, QStringLiteral("  ")}));
-    EXPECT_FALSE(correct({1, 5, 120, groups[1].column + 1, groups[1].row + 1, QStringLiteral("omyl")}));
+    EXPECT_FALSE(correct({1, 5, 120, 1, 1, QStringLiteral("omyl")}));
     EXPECT_EQ(groups, before);
     EXPECT_FALSE(folder.exists(QStringLiteral("data.txt")));
     EXPECT_FALSE(folder.exists(HistoryFile));
+    EXPECT_TRUE(correct({1, 3, 0, groups[2].column + 1, groups[2].row + 1, QStringLiteral("stratená kartička")}));
+    EXPECT_EQ(groups[2].light, 3);
 }

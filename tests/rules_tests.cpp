@@ -127,6 +127,7 @@ TEST(CorrectionRule, SetsLightTreasureAndRoomOnlyWhereAllowed)
         {{1, 7, 120, 15, 5}, CorrectionResult::outsideCave},
         {{1, 7, 120, 6, -1}, CorrectionResult::outsideCave},
         {{1, 7, 120, 0, 0}, CorrectionResult::roomHeld},
+        {{2, 7, 120, 0, 0}, CorrectionResult::applied}, // staying in a room it shares with others
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.correction.light << " " << c.correction.treasure << " "
@@ -139,12 +140,15 @@ TEST(CorrectionRule, SetsLightTreasureAndRoomOnlyWhereAllowed)
             EXPECT_EQ(groups, before);
             continue;
         }
-        EXPECT_EQ(groups[1].light, c.correction.light);
-        EXPECT_EQ(groups[1].treasure, c.correction.treasure);
-        EXPECT_EQ(groups[1].column, c.correction.column);
-        EXPECT_EQ(groups[1].row, c.correction.row);
-        for (int g = 2; g <= GroupCount; ++g)
-            EXPECT_EQ(groups[g], before[g]) << g;
+        const int g = c.correction.group;
+        EXPECT_EQ(groups[g].light, c.correction.light);
+        EXPECT_EQ(groups[g].treasure, c.correction.treasure);
+        EXPECT_EQ(groups[g].column, c.correction.column);
+        EXPECT_EQ(groups[g].row, c.correction.row);
+        for (int other = 1; other <= GroupCount; ++other) {
+            if (other != g)
+                EXPECT_EQ(groups[other], before[other]) << other;
+        }
     }
 }
 
