@@ -178,6 +178,7 @@ inline const QString SecondsSuffix = QStringLiteral(" s");
 inline const QString TimeLimitMinutesName = QStringLiteral("Dĺžka hry: minúty");
 inline const QString CodesTitle = QStringLiteral("Kódy");
 inline const QString GroupsTitle = QStringLiteral("Skupiny");
+inline const QString GroupNumber = QStringLiteral("%1.");
 inline const QString PasswordsTitle = QStringLiteral("Heslá");
 inline const QString CaveTitle = QStringLiteral("Jaskyňa");
 inline const QString Generate = QStringLiteral("Vygenerovať");

@@ -229,7 +229,7 @@ void Scoreboard::paintLarge(QPainter &painter) const
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const int g = lines[line];
         const QRect area = largeLine(int(line));
-        const QRect swatch(area.left(), area.top(), unit, unit);
+        const QRect swatch(area.left(), area.top() + unit / 4, unit, unit);
         const QRect text(area.left() + 2 * unit, area.top(), area.width() - 2 * unit, unit + unit / 2);
         paintGroupLine(painter, g, swatch, text, unit, std::max(1, unit / 12));
         // While the game runs, the chart's bar: the group's treasure against the most any group has.

@@ -13,8 +13,11 @@
 
 namespace {
 
-constexpr int NameWidth = 150;
-constexpr int SwatchSide = 16;
+constexpr int NameWidth = 110;
+constexpr int SwatchSide = 14;
+constexpr QSize ButtonSize(30, 22);
+constexpr int Rows = 3; // two columns of three, to fit under the cave
+constexpr int CellsPerGroup = 3;
 
 } // namespace
 
@@ -31,15 +34,18 @@ GroupFields::GroupFields(QWidget *parent)
         name->setValidator(new Win1250Validator(name));
         name->setObjectName(sentence::GroupNameFieldName.arg(group));
         name->setAccessibleName(sentence::GroupNameFieldName.arg(group));
-        auto *caption = new QLabel(sentence::GroupPasswordLabel.arg(group), this);
+        auto *caption = new QLabel(sentence::GroupNumber.arg(group), this);
         caption->setBuddy(name);
         auto *swatch = new QPushButton(this);
+        swatch->setFixedSize(ButtonSize);
         swatch->setObjectName(sentence::GroupColorName.arg(group));
         swatch->setAccessibleName(sentence::GroupColorName.arg(group));
         swatch->setToolTip(sentence::GroupColorName.arg(group));
-        grid->addWidget(caption, group - 1, 0, Qt::AlignRight);
-        grid->addWidget(name, group - 1, 1);
-        grid->addWidget(swatch, group - 1, 2);
+        const int row = (group - 1) % Rows;
+        const int first = (group - 1) / Rows * CellsPerGroup;
+        grid->addWidget(caption, row, first, Qt::AlignRight);
+        grid->addWidget(name, row, first + 1);
+        grid->addWidget(swatch, row, first + 2);
         connect(name, &QLineEdit::textEdited, this, [this, group](const QString &text) {
             shown[group].name = text;
             emit edited();
@@ -48,6 +54,7 @@ GroupFields::GroupFields(QWidget *parent)
         names << name;
         swatches << swatch;
     }
+    grid->setColumnStretch(2 * CellsPerGroup, 1);
     setGroups(offeredGroups());
 }
 

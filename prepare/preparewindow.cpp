@@ -104,12 +104,16 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     left->addWidget(passwords);
     connect(codes, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
     connect(passwords, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
-    groups = new GroupFields(this);
-    left->addWidget(groups);
     left->addStretch();
+    // The groups under the cave, where the window has room for them.
+    auto *right = new QVBoxLayout;
+    right->addWidget(makeCave());
+    groups = new GroupFields(this);
+    right->addWidget(groups);
+    right->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
-    columns->addWidget(makeCave(), 0, Qt::AlignTop);
+    columns->addLayout(right);
     auto *whole = new QVBoxLayout(scrolledContent(this));
     whole->addWidget(heading);
     whole->addLayout(columns);
