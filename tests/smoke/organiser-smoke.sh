@@ -1,0 +1,103 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The administrator's day under a window manager with a Slovak keyboard, with the mouse (mouse: the
+# menu "Hra", its entries and the dialogs' OK) or the keyboard alone (keyboard: Alt+H and the
+# entries' letters, Tab, Enter), as $2 says; numbers and the reason are typed either way:
+# 1. "Zmeniť dĺžku hry…" makes the game two hours long: limit.txt says so, and so does the history;
+# 2. "Opraviť skupinu…" gives the first group three light for a lost card: data.txt and the
+#    history say so;
+# 3. the game's close saves, and the program ends.
+set -euo pipefail
+
+program=$1
+mode=$2
+here=$(cd "$(dirname "$0")" && pwd)
+export QT_QPA_PLATFORM=xcb
+
+# shellcheck source=smoke-helpers.sh
+source "$here/smoke-helpers.sh"
+
+admin_password=správca
+# Client-area height of the set-up screen; the menu bar makes up the rest.
+setup_height=477
+# "Hra" in the menu bar, and two of its entries in the menu it opens, in the window's client area.
+game_menu_x=99
+declare -A entry=([length]='167 163' [correction]='167 185')
+
+# Opens the entry $1 of the menu "Hra"; $2 is its letter.
+open_entry() {
+    local x y
+    if [ "$mode" = mouse ]; then
+        xdotool mousemove --window "$window" --sync "$game_menu_x" $(( menu_height / 2 )) click 1
+        sleep 0.3
+        read -r x y <<< "${entry[$1]}"
+        xdotool mousemove --window "$window" --sync "$x" "$y" click 1
+    else
+        xdotool key alt+h
+        sleep 0.3
+        xdotool key "$2"
+    fi
+}
+
+# Confirms dialog $1: its OK stands left of "Zrušiť" at its bottom right.
+confirm() {
+    local width height
+    if [ "$mode" = mouse ]; then
+        width=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
+        height=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
+        xdotool mousemove --window "$1" --sync $(( width - 138 )) $(( height - 24 )) click 1
+    else
+        xdotool key Return
+    fi
+    wait_until_gone "$1"
+}
+
+# Line $1 of file $2 without its line end.
+line_of() {
+    sed -n "$1p" "$2" | tr -d '\r'
+}
+
+make_scratch_folder
+start_window_manager
+use_slovak_keyboard
+cd "$folder"
+write_cave_of_ones
+printf '1:00:00\r\n' > limit.txt
+
+start_on_setup_screen "$setup_height"
+xdotool type --delay 20 "$admin_password"
+xdotool key Return
+wait_for_caption '^Kavernik: Vchod do jaskyne \['
+xdotool type --delay 20 admin
+xdotool key Tab
+xdotool type --delay 20 "$admin_password"
+xdotool key Return
+wait_for_caption '^Kavernik: admin \['
+
+# 1. Two hours: the hours' field has the keyboard when the dialog opens.
+open_entry length d
+box=$(wait_for_window 'Kavernik: dĺžka hry' DIALOG)
+xdotool key ctrl+a
+xdotool type --delay 20 2
+confirm "$box"
+[ "$(line_of 1 limit.txt)" = 2:00:00 ] || fail "limit.txt holds $(line_of 1 limit.txt)"
+grep -q $'\tdĺžka hry\t1:00:00 → 2:00:00' kavernik-priebeh.txt || fail "the history has no change of length"
+
+# 2. Three light for the first group: the group's list has the keyboard, the light is next.
+open_entry correction o
+box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
+xdotool key Tab ctrl+a
+xdotool type --delay 20 3
+xdotool key Tab Tab Tab Tab
+xdotool type --delay 20 'stratená kartička'
+confirm "$box"
+wait_for_save /dev/null
+# The first group's block begins at line 226: its name, colour, then its light.
+[ "$(line_of 228 data.txt)" = 3 ] || fail "the first group's light is $(line_of 228 data.txt)"
+grep -q $'\t1\tPrví\toprava\tsvetlo 0 → 3, .*; dôvod: stratená kartička' kavernik-priebeh.txt ||
+    fail "the history has no correction"
+
+# 3. The close saves the game; no group is in the cave, so nothing is asked.
+python3 "$here/close-window.py" "$window"
+expect_quiet_end
+echo "smoke: passed"
