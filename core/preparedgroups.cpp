@@ -61,3 +61,8 @@ std::optional<PreparedGroups> readPreparedGroups()
     }
     return groups;
 }
+
+bool preparedGroupsWritable()
+{
+    return !QFileInfo::exists(PreparedGroupsFile) || readPreparedGroups().has_value();
+}

@@ -32,6 +32,9 @@ PreparedGroups offeredGroups();
 // in a name becomes a blank.
 AnsiString preparedGroupsText(const PreparedGroups &groups);
 
+// Whether the working folder's file may be written: there is none yet, or it is the program's own.
+bool preparedGroupsWritable();
+
 // The groups of the working folder's file; nothing when there is none, or when its first line is
 // not the program's. A line that is missing or unreadable leaves its group as offered.
 std::optional<PreparedGroups> readPreparedGroups();

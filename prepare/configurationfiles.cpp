@@ -63,7 +63,8 @@ bool keepsGroups(const PreparedGame &game)
 QString saveConfigurationFiles(const QDir &folder, const PreparedGame &game)
 {
     QList<WholeFile> files = configurationFiles(game);
-    if (keepsGroups(game))
+    // A file of that name that the program did not begin is somebody else's, and stays so.
+    if (keepsGroups(game) && preparedGroupsWritable())
         files << WholeFile {PreparedGroupsFile, preparedGroupsText(game.groups)};
     return replaceFileSet(QFile::encodeName(folder.path()).toStdString(), files);
 }

@@ -668,6 +668,12 @@ TEST_F(Preparation, groupsPreparedTheDayBeforeAreSavedWithTheFilesAndReadBack)
     PrepareWindow later;
     EXPECT_EQ(later.game().groups, *kept);
     EXPECT_FALSE(later.hasUnsavedChanges());
+
+    // A file of that name that the program did not begin is left as it is.
+    QFile::remove(PreparedGroupsFile);
+    folder.write(PreparedGroupsFile, "Moje skupiny\r\n");
+    ASSERT_TRUE(window->save());
+    EXPECT_EQ(folder.read(PreparedGroupsFile), AnsiString("Moje skupiny\r\n"));
 }
 
 TEST_F(Preparation, clickDragAndKeysSetTheRoomsTreasureAndTheTotalFollows)
