@@ -46,9 +46,12 @@ stop_weston() {
     weston_pid=
 }
 
+# The game's widgets draw into shared memory. Qt's plugin would also load Mesa's EGL for nothing and
+# unload it at the end, and what Mesa keeps then shows under LeakSanitizer as a leak of a library
+# that is gone, which no suppression can name; so no client buffer integration is loaded.
 start_game() {
-    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client env -u DISPLAY "$program" \
-        2> protocol.log & pid=$!
+    WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
+        env -u DISPLAY "$program" 2> protocol.log & pid=$!
 }
 
 # Waits up to ten seconds for the game to give a window the title that begins with $1.
