@@ -18,6 +18,40 @@ struct ClockVerdict;
 enum class ChargeResult;
 struct Direction;
 
+// The controls keep their form names; which is which, on which screen:
+//   Panel3                               set-up    the first screen, shown once
+//   RadioGroup1, RadioGroup1Click        set-up    "Návrat do jaskyne" or a new cave
+//   Label37, Edit31                      set-up    "Heslo administrátora:" and its field
+//   Button3, Button3Click                set-up    "Vstup"
+//   Panel9                               set-up    the groups, shown for a new cave
+//   Label38–41, 61, 62; Edit32–37        set-up    "1. skupina:" … and the names
+//   Panel4–7, 10, 11; Panel4Click …      set-up    the six colour swatches
+//   Panel1                               entrance  the login
+//   LabelDruzina, ComboBox1              entrance  "Skupina:" and the name field
+//   LabelHeslo, MaskE1                   entrance  "Heslo:" and the password
+//   Button1, Button1Click                entrance  "Vstúpiť"
+//   Panel2                               play      the group in the cave
+//   Label1–30, Edit1–30                  play      "1." … "30.", the code fields
+//   Button2, Button2Click; ProgressBar1  play      "Nabiť batérie" and its progress
+//   BitBtnLeft, …Right, …Up, …Down       play      the four arrows, a step each
+//   Label31, LabelBenzin                 play      "Svetlo:" and its value
+//   Label32, LabelPeniaze                play      "Poklad:" and its value
+//   Image3                               play      the group's own figure
+//   Button4, Button4Click                play      "Zhasnúť"
+//   Panel8                               overview  the administrator's overview
+//   Image4                               overview  the table of the code words
+//   Label54; Label46–49, 63, 64          overview  "Svetlo" and the groups' names
+//   Label50–53, 59, 60                   overview  the groups' light
+//   Button5, Button5Click                overview  "Späť"
+//   Image5, Image1, Image2               window    banner, cave view, treasure chart
+//   Image6, Image7                       window    the cave entrance's two layers
+//   Label33–36, 55, 56                   window    the chart's names
+//   Label42–45, 57, 58                   window    the chart's values
+//   Timer1, Timer1Timer                  window    the clock
+//   Oprograme1, Oprograme1Click          window    the menu's "O programe"
+//   Pomocnik1, Pomocnik1Click            window    the menu's "Pomocník"
+//   Hra1                                 window    the menu "Hra" (organiser/)
+//
 // The main window: the frame of the four screens, with the game's handlers. Handlers live in the
 // folder of their subsystem (entrance/, cave/); the controls come from Unit1.ui.
 class TForm1 : public QMainWindow, private Ui::TForm1
