@@ -141,10 +141,11 @@ void OrganiserMenu::togglePause()
 // for a return after a restart. A length below the time played ends the game, so it asks first.
 void OrganiserMenu::changeGameLength()
 {
-    const TDateTime played = gameTime();
-    GameLengthDialog dialog(timeLimit, played, game);
+    GameLengthDialog dialog(timeLimit, gameTime(), game);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The game went on while the dialog was open.
+    const TDateTime played = gameTime();
     const TDateTime chosen = dialog.limit();
     if (chosen < played &&
         !askQuestion(sentence::ShortenEndsGame.arg(TimeToStr(played)), sentence::EndGameNow, sentence::GoBack))
@@ -198,7 +199,8 @@ void OrganiserMenu::openPreparation()
 {
     // Before the set-up the game about to start is prepared, and it reads what is saved at once.
     const bool beforeGame = !setUp->isHidden();
-    auto *window = new PrepareWindow(beforeGame ? PrepareWindow::Beside::NoGame : PrepareWindow::Beside::RunningGame, game);
+    const auto beside = beforeGame ? PrepareWindow::Beside::NoGame : PrepareWindow::Beside::RunningGame;
+    auto *window = new PrepareWindow(beside, game);
     if (beforeGame)
         connect(window, &PrepareWindow::filesSaved, game, &TForm1::readConfiguration);
     window->setAttribute(Qt::WA_DeleteOnClose);

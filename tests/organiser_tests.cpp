@@ -685,10 +685,11 @@ protected:
 
     // Opens the dialog, sets the length, and presses OK when it is enabled, else Cancel; returns
     // whether OK was enabled.
-    bool chooseLength(int hours, int minutes)
+    bool chooseLength(int hours, int minutes, TDateTime meanwhile = 0)
     {
         bool okEnabled = false;
         QTimer::singleShot(0, [&] {
+            clock.advance(meanwhile);
             auto *dialog = qobject_cast<GameLengthDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             const QList<QSpinBox *> parts = dialog->findChildren<QSpinBox *>();
@@ -738,13 +739,17 @@ TEST_F(GameLength, neverGoesBelowTheMinutesPlayedAndAsksBeforeEndingTheGame)
     EXPECT_TRUE(chooseLength(0, 20));
     ASSERT_EQ(answers.questions.size(), 1);
     EXPECT_TRUE(answers.questions[0].contains(QStringLiteral("0:20:30")));
+    // The game goes on while the dialog is open: 0:21 chosen at 0:20:30 ends it by 0:21:30.
+    EXPECT_TRUE(chooseLength(0, 21, EncodeTime(0, 1, 0)));
+    ASSERT_EQ(answers.questions.size(), 2);
+    EXPECT_TRUE(answers.questions[1].contains(QStringLiteral("0:21:30")));
     EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:00:00"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("limit.txt")));
 
     answers.answer = true;
-    EXPECT_TRUE(chooseLength(0, 20));
-    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("0:20:00"));
-    EXPECT_EQ(openScoreboard()->timePlayedText(), QStringLiteral("Čas hry: 0:20:00"));
+    EXPECT_TRUE(chooseLength(0, 21));
+    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("0:21:00"));
+    EXPECT_EQ(openScoreboard()->timePlayedText(), QStringLiteral("Čas hry: 0:21:00"));
     click("Button5");
     loginGroup(1);
     EXPECT_EQ(messages.texts, QStringList {sentence::GameOver});
