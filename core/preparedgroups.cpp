@@ -44,14 +44,16 @@ std::optional<PreparedGroups> readPreparedGroups()
     // Only a file of its own, never a pipe or a device that could block the start.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QList<QByteArray> lines = file.read(MostBytes).split('\n');
-    if (lines.isEmpty() || lines.first().chopped(lines.first().endsWith('\r') ? 1 : 0) != sentence::PreparedGroupsHeading.toUtf8())
+    QList<QByteArray> lines = file.read(MostBytes).split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    if (lines.first() != sentence::PreparedGroupsHeading.toUtf8())
         return std::nullopt;
     PreparedGroups groups = offeredGroups();
     for (int group = 1; group <= GroupCount && group < lines.size(); ++group) {
-        QByteArray line = lines[group];
-        if (line.endsWith('\r'))
-            line.chop(1);
+        const QByteArray &line = lines[group];
         const qsizetype tab = line.indexOf('\t');
         bool isNumber = false;
         const int color = tab < 0 ? 0 : line.left(tab).toInt(&isNumber);

@@ -35,8 +35,9 @@ constexpr int LargeLineUnits = 3;
 // The warning due with this much of the game left, at five minutes and at one, for ten seconds.
 QString warningFor(TDateTime left)
 {
-    const int seconds = int(std::lround(left * 86400));
-    for (const auto &[minutes, text] : {std::pair {5, &sentence::FiveMinutesLeft}, std::pair {1, &sentence::OneMinuteLeft}}) {
+    const int seconds = int(std::lround(left * MsecsPerDay / 1000));
+    const std::pair<int, const QString *> warnings[] = {{5, &sentence::FiveMinutesLeft}, {1, &sentence::OneMinuteLeft}};
+    for (const auto &[minutes, text] : warnings) {
         if (seconds <= minutes * 60 && seconds > minutes * 60 - WarningSeconds)
             return *text;
     }
@@ -240,7 +241,8 @@ void Scoreboard::paintLarge(QPainter &painter) const
             painter.fillRect(bar.adjusted(1, 1, -1, -1), toQColor(groups[g].color));
         }
     }
-    painter.drawImage(largeCaveArea(), cave.scaled(largeCaveArea().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QRect caveArea = largeCaveArea();
+    painter.drawImage(caveArea, cave.scaled(caveArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     paintWarning(painter, QRect(unit, height() / 2 - 2 * unit, width() - 2 * unit, 4 * unit), 2 * unit);
 }
 
@@ -254,9 +256,12 @@ void Scoreboard::paintGroupLine(QPainter &painter, int g, const QRect &swatch, c
     painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(group.color));
     painter.setFont(formFont(textHeight, true));
     painter.setPen(Qt::black);
+    // One arg() for all, so a "%1" typed into a name stays text.
     const QString name = win1250::toUnicode(group.name);
-    const QString line = ranking.empty() ? sentence::ChartLine.arg(name).arg(group.treasure)
-                                         : sentence::RankingLine.arg(placeOf(groups, g)).arg(name).arg(group.treasure);
+    const QString treasure = QString::number(group.treasure);
+    const QString place = QString::number(placeOf(groups, g));
+    const QString line =
+        ranking.empty() ? sentence::ChartLine.arg(name, treasure) : sentence::RankingLine.arg(place, name, treasure);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 

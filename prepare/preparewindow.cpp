@@ -92,15 +92,14 @@ PrepareWindow::PrepareWindow(Beside game, QWidget *parent)
     auto *left = new QVBoxLayout;
     left->addWidget(makeTimeLimit());
     // Each generator keeps clear of the other box's words, so no password gives a code away.
+    auto *random = QRandomGenerator::global();
     codes = new WordFields(
         sentence::CodesTitle, codeLabels(), codeNames(), CodeRows, true,
-        [this](const QStringList &words) { return generatedCodes(words, passwords->words(), *QRandomGenerator::global()); },
-        this);
+        [this, random](const QStringList &words) { return generatedCodes(words, passwords->words(), *random); }, this);
     left->addWidget(codes);
     passwords = new WordFields(
         sentence::PasswordsTitle, passwordLabels(), passwordNames(), PasswordRows, false,
-        [this](const QStringList &words) { return generatedPasswords(words, codes->words(), *QRandomGenerator::global()); },
-        this);
+        [this, random](const QStringList &words) { return generatedPasswords(words, codes->words(), *random); }, this);
     left->addWidget(passwords);
     connect(codes, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);
     connect(passwords, &WordFields::edited, this, &PrepareWindow::markCodesInPasswords);

@@ -84,9 +84,8 @@ const QStringList &generatorWords()
 QStringList generatedCodes(const QStringList &words, const QStringList &passwords, QRandomGenerator &random)
 {
     const auto allowed = [&passwords](const QString &word) {
-        return !containsBuiltinWord(word) && std::none_of(passwords.cbegin(), passwords.cend(), [&word](const QString &password) {
-            return codeInside(password, {word}) != 0;
-        });
+        const auto holdsWord = [&word](const QString &password) { return codeInside(password, {word}) != 0; };
+        return !containsBuiltinWord(word) && std::none_of(passwords.cbegin(), passwords.cend(), holdsWord);
     };
     return generated(words, allowed, random, [](const QString &word) { return word; });
 }
