@@ -670,6 +670,15 @@ TEST_F(ScoreboardView, togglesFullScreenAndClosesWithoutTouchingTheGame)
     EXPECT_FALSE(folder.exists(QStringLiteral("data.txt")));
 }
 
+// Clicks OK when it is enabled, else "Zrušiť", as a person would; returns whether OK was enabled.
+bool clickOkOrCancel(QDialog *dialog)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    const bool okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+    QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+    return okEnabled;
+}
+
 } // namespace
 
 // The administrator's "Zmeniť dĺžku hry…" on the overview, answered as a person would.
@@ -696,10 +705,7 @@ protected:
             ASSERT_EQ(parts.size(), 2);
             parts[0]->setValue(hours);
             parts[1]->setValue(minutes);
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
-            QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            okEnabled = clickOkOrCancel(dialog);
         });
         entry("Dlzka1")->trigger();
         return okEnabled;
@@ -802,10 +808,7 @@ protected:
             numbers[2]->setValue(answer.column);
             numbers[3]->setValue(answer.row);
             dialog->findChild<QLineEdit *>()->setText(answer.reason);
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
-            QTest::mouseClick(buttons->button(okEnabled ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            okEnabled = clickOkOrCancel(dialog);
         });
         entry("Oprava1")->trigger();
         return okEnabled;
