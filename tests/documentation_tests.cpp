@@ -104,9 +104,10 @@ TEST(Documentation, OrganisersSectionNamesEveryEntryOfTheMenuHra)
         const auto *menu = form.findChild<QMenu *>(QStringLiteral("Hra1"));
         ASSERT_NE(menu, nullptr);
         for (const QAction *entry : menu->actions()) {
-            if (!entry->isSeparator())
+            if (!entry->isSeparator()) {
                 EXPECT_TRUE(organisers.contains(QStringLiteral("**%1**").arg(QString(entry->text()).remove(u'&'))))
                     << entry->text().toStdString();
+            }
         }
     }
     resetGameState();

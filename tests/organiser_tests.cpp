@@ -278,8 +278,9 @@ TEST(PrintedResults, lightColouredNamesHaveADarkEdge)
         }
         const int all = area.width() * area.height();
         EXPECT_GT(dark, all / 20) << "a dark edge";
-        if (c.colour != toRgb(clWhite))
+        if (c.colour != toRgb(clWhite)) {
             EXPECT_GT(own, all / 20) << "the group's colour";
+        }
     }
 }
 

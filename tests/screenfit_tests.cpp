@@ -43,8 +43,9 @@ TEST(FittingScale, IsTheLargestThatFitsAndNeverRaisesTheScale)
     for (const auto &[available, inUse, fitting] : cases) {
         const std::optional<double> found = fittingScale(available, inUse);
         ASSERT_EQ(found.has_value(), fitting.has_value()) << available.width() << " " << inUse;
-        if (fitting)
+        if (fitting) {
             EXPECT_DOUBLE_EQ(*found, *fitting) << available.width() << " " << inUse;
+        }
     }
 }
 
