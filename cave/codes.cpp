@@ -93,5 +93,5 @@ void TForm1::markOpen(int code)
     codeEdits[code]->setVisible(true);
     codeEdits[code]->setEnabled(true);
     codeEdits[code]->clear();
-    setNumberText(codeLabels[code], sentence::CodeNumber.arg(code));
+    setNumberText(codeLabels[code], sentence::Ordinal.arg(code));
 }

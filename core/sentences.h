@@ -64,8 +64,9 @@ inline const QString UnknownGroup = QStringLiteral("Nesprávny názov skupiny!")
 inline const QString GameOver = QStringLiteral("Už je po všetkom!");
 inline const QString GamePaused = QStringLiteral("Hra má práve prestávku, do jaskyne sa teraz nedá vstúpiť.");
 
-// Code words: the label of code i, open or redeemed, and the message for a wrong word in its field.
-inline const QString CodeNumber = QStringLiteral("%1.");
+// A number as the game labels things with it: a code, a place, a group.
+inline const QString Ordinal = QStringLiteral("%1.");
+// Code words: the label of code i, redeemed, and the message for a wrong word in its field.
 inline const QString CodeRedeemed = QStringLiteral("%1.   OK");
 inline const QString WrongCode = QStringLiteral("%1. kód nie je taký!");
 
@@ -110,7 +111,6 @@ inline const QString GameLength = QStringLiteral("Dĺžka hry: %1");
 inline const QString PlaceColumn = QStringLiteral("Poradie");
 inline const QString GroupColumn = QStringLiteral("Skupina");
 inline const QString TreasureColumn = QStringLiteral("Poklad");
-inline const QString PlaceNumber = QStringLiteral("%1.");
 inline const QString CertificateHeading = QStringLiteral("Diplom");
 inline const QString CertificateAwarded = QStringLiteral("získava skupina");
 inline const QString CertificatePlace = QStringLiteral("za %1. miesto v hre Kavernik");
@@ -178,7 +178,6 @@ inline const QString SecondsSuffix = QStringLiteral(" s");
 inline const QString TimeLimitMinutesName = QStringLiteral("Dĺžka hry: minúty");
 inline const QString CodesTitle = QStringLiteral("Kódy");
 inline const QString GroupsTitle = QStringLiteral("Skupiny");
-inline const QString GroupNumber = QStringLiteral("%1.");
 inline const QString PasswordsTitle = QStringLiteral("Heslá");
 inline const QString CaveTitle = QStringLiteral("Jaskyňa");
 inline const QString Generate = QStringLiteral("Vygenerovať");
@@ -217,7 +216,6 @@ inline const QString ReloadFiles = QStringLiteral("Načítať znova");
 inline const QString SavePasswordSlips = QStringLiteral("Uložiť lístky s heslami");
 inline const QString PasswordSlipsTitle = QStringLiteral("Kavernik: lístky s heslami");
 inline const QString AdminSlip = QStringLiteral("Administrátor (admin)");
-inline const QString GroupSlip = QStringLiteral("%1. skupina");
 inline const QString PasswordSlipHeading = QStringLiteral("Heslo");
 
 // The help window: the rules, the organiser's guide and the keys, in Slovak.

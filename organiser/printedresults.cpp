@@ -73,7 +73,7 @@ void drawRankingRow(QPainter &painter, const QRectF &row, const Groups &groups, 
     painter.setFont(printFont(RowSize));
     painter.setPen(Ink);
     painter.drawText(QRectF(row.left(), row.top(), millimetres(PlaceWidth), row.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, sentence::PlaceNumber.arg(placeOf(groups, group)));
+                     Qt::AlignRight | Qt::AlignVCenter, sentence::Ordinal.arg(placeOf(groups, group)));
     painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, treasureText(one.treasure));
     const qreal swatch = millimetres(SwatchSize);
     drawSwatch(painter, QRectF(row.left() + millimetres(SwatchLeft), row.center().y() - swatch / 2, swatch, swatch),

@@ -34,7 +34,7 @@ GroupFields::GroupFields(QWidget *parent)
         name->setValidator(new Win1250Validator(name));
         name->setObjectName(sentence::GroupNameFieldName.arg(group));
         name->setAccessibleName(sentence::GroupNameFieldName.arg(group));
-        auto *caption = new QLabel(sentence::GroupNumber.arg(group), this);
+        auto *caption = new QLabel(sentence::Ordinal.arg(group), this);
         caption->setBuddy(name);
         auto *swatch = new QPushButton(this);
         swatch->setFixedSize(ButtonSize);

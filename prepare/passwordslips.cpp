@@ -30,7 +30,7 @@ QList<Slip> slipsOf(const QStringList &passwords, const PreparedGroups &groups)
 {
     QList<Slip> slips;
     for (qsizetype group = 1; group < passwords.size(); ++group)
-        slips.append({sentence::GroupSlip.arg(group), group <= GroupCount ? groups[group] : PreparedGroup(),
+        slips.append({sentence::GroupPasswordLabel.arg(group), group <= GroupCount ? groups[group] : PreparedGroup(),
                       passwords[group]});
     if (!passwords.isEmpty())
         slips.append({sentence::AdminSlip, PreparedGroup(), passwords.first()});

@@ -36,7 +36,7 @@ QStringList codeLabels()
 {
     QStringList labels;
     for (int code = 1; code <= CodeCount; ++code)
-        labels << sentence::CodeNumber.arg(code);
+        labels << sentence::Ordinal.arg(code);
     return labels;
 }
 
