@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings beside their floor: the same number of ready pictures copied onto the view.
-#include "cave/caveview.h"
 #include "core/gamestate.h"
+#include "drawing/cavedrawing.h"
+#include "drawing/chartdrawing.h"
 #include "entrance/overview.h"
-#include "entrance/treasurechart.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -4,9 +4,9 @@
 #include "core/charging.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
+#include "platform/formfont.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
-#include "shell/formfont.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "core/movement.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
-#include "entrance/treasurechart.h"
+#include "drawing/chartdrawing.h"
+#include "platform/formfont.h"
 #include "platform/messages.h"
-#include "shell/formfont.h"
 
 #include <QLabel>
 

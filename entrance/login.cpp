@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Unit1.h"
 
-#include "cave/caveview.h"
 #include "core/loginrule.h"
 #include "core/pause.h"
 #include "core/sentences.h"
+#include "drawing/cavedrawing.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 

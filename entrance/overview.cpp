@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entrance/overview.h"
 
-#include "cave/caveview.h"
 #include "core/sentences.h"
+#include "drawing/cavedrawing.h"
+#include "platform/formfont.h"
 #include "shell/Unit1.h"
-#include "shell/formfont.h"
 
 #include <QLabel>
 #include <QLineEdit>

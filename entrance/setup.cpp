@@ -6,9 +6,9 @@
 #include "core/savedgame.h"
 #include "core/savedgamebackup.h"
 #include "core/sentences.h"
+#include "platform/formfont.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
-#include "shell/formfont.h"
 
 #include <QFile>
 #include <QStringList>

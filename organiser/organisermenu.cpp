@@ -9,13 +9,13 @@
 #include "core/pause.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
-#include "organiser/codecards.h"
+#include "documents/codecards.h"
+#include "documents/savefile.h"
 #include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
 #include "organiser/gametime.h"
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
-#include "organiser/savefile.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "prepare/preparewindow.h"
@@ -206,4 +206,10 @@ void OrganiserMenu::openPreparation()
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->show();
+}
+
+void TForm1::buildOrganiserMenu()
+{
+    new OrganiserMenu(this, Panel3, Panel8,
+                      {Karticky1, Tabula1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1, Dlzka1, Oprava1});
 }

@@ -3,8 +3,8 @@
 
 #include "core/ranking.h"
 #include "core/sentences.h"
-#include "entrance/treasurechart.h"
-#include "organiser/pdfpages.h"
+#include "documents/pdfpages.h"
+#include "drawing/chartdrawing.h"
 #include "platform/tcolor.h"
 #include "platform/win1250.h"
 

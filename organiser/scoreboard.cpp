@@ -5,10 +5,10 @@
 #include "core/pause.h"
 #include "core/ranking.h"
 #include "core/sentences.h"
+#include "platform/formfont.h"
 #include "platform/owncolors.h"
+#include "platform/placement.h"
 #include "platform/win1250.h"
-#include "shell/formfont.h"
-#include "shell/placement.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prepare/caveeditor.h"
 
-#include "cave/caveview.h"
 #include "core/sentences.h"
-#include "shell/formfont.h"
+#include "drawing/cavedrawing.h"
+#include "platform/formfont.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

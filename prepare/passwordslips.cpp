@@ -2,8 +2,8 @@
 #include "prepare/passwordslips.h"
 
 #include "core/sentences.h"
-#include "organiser/cutsheet.h"
-#include "organiser/pdfpages.h"
+#include "documents/cutsheet.h"
+#include "documents/pdfpages.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

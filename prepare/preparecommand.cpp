@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "prepare/preparecommand.h"
+#include "shell/preparation.h"
 
 #include "core/sentences.h"
 #include "platform/messages.h"

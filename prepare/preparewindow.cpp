@@ -3,8 +3,8 @@
 
 #include "core/fileset.h"
 #include "core/sentences.h"
-#include "organiser/codecards.h"
-#include "organiser/savefile.h"
+#include "documents/codecards.h"
+#include "documents/savefile.h"
 #include "platform/messages.h"
 #include "platform/scrolledcontent.h"
 #include "prepare/caveeditor.h"

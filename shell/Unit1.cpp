@@ -6,13 +6,14 @@
 #include "core/preparedgroups.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
-#include "entrance/namefield.h"
-#include "organiser/organisermenu.h"
 #include "platform/accessibleroles.h"
 #include "platform/focusmark.h"
+#include "platform/formfont.h"
 #include "platform/messages.h"
+#include "platform/namefield.h"
 #include "platform/owncolors.h"
 #include "platform/passwordchar.h"
+#include "platform/placement.h"
 #include "platform/sharppicture.h"
 #include "platform/win1250.h"
 #include "platform/win1250validator.h"
@@ -21,9 +22,7 @@
 #include "shell/autosize.h"
 #include "shell/coveringpanel.h"
 #include "shell/defaultbutton.h"
-#include "shell/formfont.h"
 #include "shell/helpwindow.h"
-#include "shell/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,8 +75,7 @@ TForm1::TForm1(QWidget *parent)
     collectNumberedControls();
     dressControls();
     bindEvents();
-    new OrganiserMenu(this, Panel3, Panel8,
-                      {Karticky1, Tabula1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1, Dlzka1, Oprava1});
+    buildOrganiserMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new AutoSize(clientArea);
 

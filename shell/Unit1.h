@@ -118,6 +118,9 @@ private:
     void showEntrance(QWidget *leaving);
     void updateCaptionSoon();
 
+    // The organisers' menu "Hra", which organiser/ builds.
+    void buildOrganiserMenu();
+
     // Shell.
     void readTimeLimitAndPasswords();
     void readWordsAndCave();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Unit2.h"
 
+#include "platform/formfont.h"
 #include "platform/owncolors.h"
 #include "shell/Unit1.h"
-#include "shell/formfont.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/cursorblink.h"
 #include "platform/messages.h"
-#include "prepare/preparecommand.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/commandline.h"
 #include "shell/firststart.h"
 #include "shell/folderlock.h"
+#include "shell/preparation.h"
 #include "shell/qttranslations.h"
 #include "shell/screenfit.h"
 

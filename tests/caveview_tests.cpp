@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cave/caveview.h"
-#include "cave/figureoutline.h"
 #include "core/gamestate.h"
+#include "drawing/cavedrawing.h"
+#include "drawing/figureoutline.h"
 #include "platform/timage.h"
 #include "support/formdriver.h"
 #include "support/pixels.h"

@@ -9,15 +9,15 @@
 #include "core/gamestate.h"
 #include "core/history.h"
 #include "core/sentences.h"
-#include "organiser/codecards.h"
+#include "documents/codecards.h"
 #include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
-#include "prepare/preparewindow.h"
 #include "platform/timage.h"
 #include "platform/win1250.h"
+#include "prepare/preparewindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/gamestate.h"
+#include "drawing/chartdrawing.h"
 #include "entrance/overview.h"
-#include "entrance/treasurechart.h"
 #include "platform/timage.h"
 #include "support/formdriver.h"
 #include "support/pixels.h"

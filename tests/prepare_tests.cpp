@@ -11,7 +11,7 @@
 #include "core/gamestate.h"
 #include "core/preparedgroups.h"
 #include "core/sentences.h"
-#include "organiser/codecards.h"
+#include "documents/codecards.h"
 #include "platform/win1250.h"
 #include "prepare/caveeditor.h"
 #include "prepare/configurationfiles.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cave/caveview.h"
 #include "core/gamestate.h"
+#include "drawing/cavedrawing.h"
 #include "entrance/overview.h"
 #include "platform/timage.h"
 #include "support/formdriver.h"

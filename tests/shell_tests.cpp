@@ -6,12 +6,12 @@
 
 #include "core/gamestate.h"
 #include "core/savedgame.h"
+#include "platform/formfont.h"
+#include "platform/placement.h"
 #include "platform/timage.h"
 #include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/folderlock.h"
-#include "shell/formfont.h"
-#include "shell/placement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "entrance/namefield.h"
+#include "platform/namefield.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

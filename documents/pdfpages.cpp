@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "organiser/pdfpages.h"
+#include "documents/pdfpages.h"
 
 #include <QFontMetricsF>
 

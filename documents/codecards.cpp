@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "organiser/codecards.h"
+#include "documents/codecards.h"
 
 #include "core/gamestate.h"
 #include "core/sentences.h"
-#include "organiser/cutsheet.h"
-#include "organiser/pdfpages.h"
+#include "documents/cutsheet.h"
+#include "documents/pdfpages.h"
 #include "platform/win1250.h"
 
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/formfont.h"
+#include "platform/formfont.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

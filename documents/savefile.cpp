@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "organiser/savefile.h"
+#include "documents/savefile.h"
 
 #include "core/filereplacement.h"
 #include "core/sentences.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cave/roomtiles.h"
+#include "drawing/roomtiles.h"
 
-#include "cave/caveview.h"
 #include "core/gamestate.h"
+#include "drawing/cavedrawing.h"
 #include "platform/canvas.h"
 
 #include <array>

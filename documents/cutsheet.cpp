@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "organiser/cutsheet.h"
+#include "documents/cutsheet.h"
 
-#include "organiser/pdfpages.h"
+#include "documents/pdfpages.h"
 
 #include <QPainter>
 
