@@ -307,9 +307,7 @@ void TForm1::changeEvent(QEvent *event)
 // behind the window it holds.
 void TForm1::Oprograme1Click()
 {
-    // Taken before the window is disabled, which takes the keyboard from its control.
-    Form2->returnFocusOnClose(FocusReturn(this));
-    setEnabled(false);
+    Form2->holdUntilClosed(this);
     Form2->winId(); // makes the box's native window, which is given its owner
     Form2->windowHandle()->setTransientParent(windowHandle());
     Form2->show();
@@ -325,3 +323,6 @@ void TForm1::Pomocnik1Click()
     help->raise();
     help->activateWindow();
 }
+
+// Compiled here rather than with every other class, so a change to the window rebuilds only its own.
+#include "moc_Unit1.cpp"

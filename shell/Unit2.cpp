@@ -3,7 +3,6 @@
 
 #include "platform/formfont.h"
 #include "platform/owncolors.h"
-#include "shell/Unit1.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,15 +43,19 @@ void TForm2::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-void TForm2::returnFocusOnClose(const FocusReturn &focus)
+// Taken before the window is disabled, which takes the keyboard from its control.
+void TForm2::holdUntilClosed(QWidget *window)
 {
-    focusAfterClose = focus;
+    focusAfterClose = FocusReturn(window);
+    heldWindow = window;
+    window->setEnabled(false);
 }
 
 // The main window, enabled again, would hand the keyboard to its first control: a letter typed
 // next would land in code field 1 and count as a wrong try there.
 void TForm2::FormClose()
 {
-    Form1->setEnabled(true);
+    if (heldWindow)
+        heldWindow->setEnabled(true);
     focusAfterClose.giveBack();
 }

@@ -4,6 +4,7 @@
 #include "platform/focusreturn.h"
 #include "ui_Unit2.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // The about box: made once, hidden, and only shown and hidden again afterwards.
@@ -14,8 +15,9 @@ class TForm2 : public QWidget, private Ui::TForm2
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // The control of the main window that is to have the keyboard again once the box closes.
-    void returnFocusOnClose(const FocusReturn &focus);
+    // The main window, which the box holds disabled while it is open: enabled again once the box
+    // closes, and its control that had the keyboard given it back.
+    void holdUntilClosed(QWidget *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -24,6 +26,7 @@ protected:
 private:
     void FormClose();
 
+    QPointer<QWidget> heldWindow;
     FocusReturn focusAfterClose;
 };
 

@@ -6,7 +6,6 @@
 #include "core/gamestate.h"
 #include "platform/win1250.h"
 #include "prepare/preparewindow.h"
-#include "shell/Unit1.h"
 #include "shell/Unit2.h"
 
 #include <QAbstractButton>
@@ -62,7 +61,7 @@ protected:
 
     WorkingFolder folder;
     SilentMessages messages;
-    TForm1 form;
+    std::unique_ptr<QMainWindow> form = newMainWindow();
 };
 
 } // namespace
@@ -70,7 +69,7 @@ protected:
 // Every control of the window that shows no text of its own carries a name a screen reader can say.
 TEST_F(AccessibilityTest, EveryControlWithoutTextHasAName)
 {
-    const QList<QWidget *> controls = controlsIn(form.centralWidget());
+    const QList<QWidget *> controls = controlsIn(form->centralWidget());
     ASSERT_GT(controls.size(), 100);
     QStringList unnamed;
     for (QWidget *control : controls) {
@@ -100,7 +99,7 @@ TEST_F(AccessibilityTest, NumberedAndArrowControlsSayWhatTheyAre)
         {"MaskE1", "Heslo"},
     };
     for (const auto &[name, spoken] : cases) {
-        QWidget *control = form.findChild<QWidget *>(QString::fromLatin1(name));
+        QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->accessibleName(), QString::fromUtf8(spoken)) << name;
     }
@@ -111,18 +110,18 @@ TEST_F(AccessibilityTest, NumberedAndArrowControlsSayWhatTheyAre)
 TEST_F(AccessibilityTest, EveryFocusableControlShowsTheFocus)
 {
     const char *screens[] = {"Panel3", "Panel1", "Panel2", "Panel8"};
-    form.show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QStringList unmarked;
     int checked = 0;
     for (const char *screen : screens) {
         for (const char *other : screens) {
-            QWidget *panel = form.findChild<QWidget *>(QString::fromLatin1(other));
+            QWidget *panel = form->findChild<QWidget *>(QString::fromLatin1(other));
             panel->setVisible(panel->objectName() == QLatin1String(screen));
             panel->setEnabled(panel->isVisible());
         }
-        for (QWidget *control : controlsIn(form.findChild<QWidget *>(QString::fromLatin1(screen)))) {
+        for (QWidget *control : controlsIn(form->findChild<QWidget *>(QString::fromLatin1(screen)))) {
             if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible())
                 continue;
             control->clearFocus();

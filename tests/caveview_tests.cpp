@@ -318,7 +318,7 @@ TEST_F(CaveViewOnTheWindow, FigureInTheCentreShowsThroughTheEntranceMouth)
     groups[1].name = "Prví";
     groups[1].color = clRed;
     groups[1].column = groups[1].row = 7;
-    form->drawCave();
+    drawCave();
 
     const QImage &view = control<TImage>("Image1")->picture();
     ASSERT_EQ(view.size(), QSize(361, 361));

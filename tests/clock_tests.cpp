@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/formdriver.h"
 
+#include "core/gamestate.h"
 #include "core/savedgame.h"
 #include "platform/win1250.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/recordingmessages.h"
+#include "support/gamewindow.h"
 #include "support/workingfolder.h"
 
 #include "core/builtinwords.h"
 #include "core/gamestate.h"
 #include "core/sentences.h"
 #include "platform/win1250.h"
-#include "shell/Unit1.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,8 +100,8 @@ TEST(Documentation, OrganisersSectionNamesEveryEntryOfTheMenuHra)
     WorkingFolder folder;
     RecordingMessages messages;
     {
-        TForm1 form;
-        const auto *menu = form.findChild<QMenu *>(QStringLiteral("Hra1"));
+        const std::unique_ptr<QMainWindow> form = newMainWindow();
+        const auto *menu = form->findChild<QMenu *>(QStringLiteral("Hra1"));
         ASSERT_NE(menu, nullptr);
         for (const QAction *entry : menu->actions()) {
             if (!entry->isSeparator()) {
@@ -171,7 +171,7 @@ TEST(Documentation, ExamplesReadAlikeInBothEncodings)
         for (const QString &name : ExampleFiles)
             folder.write(name, encoded(contents(ExamplesFolder + name)));
         RecordingMessages messages;
-        TForm1 form;
+        const std::unique_ptr<QMainWindow> form = newMainWindow();
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
         for (int code = 1; code <= CodeCount; ++code)
             EXPECT_EQ(win1250::toUnicode(codes[code]), codeWords[code - 1]) << code;
@@ -191,7 +191,7 @@ TEST(Documentation, ExamplesAreReadWhole)
         folder.write(name, contents(ExamplesFolder + name));
     RecordingMessages messages;
     {
-        TForm1 form;
+        const std::unique_ptr<QMainWindow> form = newMainWindow();
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
         EXPECT_DOUBLE_EQ(timeLimit, 1.5 * OneHour);
         EXPECT_EQ(win1250::toUnicode(codes[1]), QStringLiteral("ľadovec"));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/formdriver.h"
 
+#include "core/gamestate.h"
 #include "core/savedgame.h"
+#include "platform/timage.h"
 #include "platform/win1250.h"
 
 #include <QComboBox>

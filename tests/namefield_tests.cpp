@@ -3,6 +3,7 @@
 // clicks: typing, its list, and the way on to the password.
 #include "support/formdriver.h"
 
+#include "core/gamestate.h"
 #include "platform/win1250.h"
 
 #include <QAbstractItemView>

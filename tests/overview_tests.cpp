@@ -309,7 +309,7 @@ protected:
 TEST_F(OverviewOnTheWindow, ChartStandsOverTheNameLabels)
 {
     groups[3].treasure = 1;
-    form->drawTreasureChart();
+    drawTreasureChart();
 
     EXPECT_EQ(control<QLabel>("Label44")->y(), 214);
     EXPECT_EQ(text("Label44"), QStringLiteral("1 \u20AC"));

@@ -109,7 +109,6 @@ public:
 
     QWidget *aboutBox()
     {
-        Form1 = form.get();
         extraWindow = std::make_unique<TForm2>();
         extraWindow->show();
         return extraWindow.get();

@@ -175,7 +175,7 @@ TEST_F(ScaledWindow, PicturesAreHeldAtTheScreensRatio)
     ASSERT_EQ(form->devicePixelRatio(), Ratio);
     startNewCave();
     loginGroup(1);
-    form->fillOverview();
+    fillOverview();
     for (const char *name : {"Image1", "Image2", "Image4"}) {
         const TImage *image = control<TImage>(name);
         EXPECT_EQ(image->picture().devicePixelRatio(), Ratio) << name;
@@ -184,7 +184,7 @@ TEST_F(ScaledWindow, PicturesAreHeldAtTheScreensRatio)
     QImage alone = pictureAtRatio(QSize(361, 361), Ratio, QImage::Format_RGB32);
     TCanvas canvas(alone);
     canvas.Font.font = control<TImage>("Image1")->canvas().Font.font;
-    drawCave(canvas, control<TImage>("Image6")->picture(), control<TImage>("Image7")->picture(), caveField, groups,
+    ::drawCave(canvas, control<TImage>("Image6")->picture(), control<TImage>("Image7")->picture(), caveField, groups,
              currentGroup);
     EXPECT_EQ(control<TImage>("Image1")->picture(), alone);
 }

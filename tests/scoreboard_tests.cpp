@@ -132,8 +132,8 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
     for (int g = 1; g <= 4; ++g)
         groups[g].treasure = treasures[g];
     groups[2].column = 9;
-    form->drawTreasureChart();
-    form->drawCave();
+    drawTreasureChart();
+    drawCave();
 
     clock.set(EncodeTime(10, 59, 59, 999));
     tick();
@@ -196,7 +196,7 @@ TEST_F(ScoreboardClock, EveryTextReadsAgainstItsGroundForAnyGroupColour)
             // As the set-up names them on the chart.
             form->findChild<QLabel *>(QLatin1String(nameLabels[g - 1]))->setText(win1250::toUnicode(groups[g].name));
         }
-        form->drawTreasureChart();
+        drawTreasureChart();
         tick();
         board->resize(board->minimumSize());
         ASSERT_EQ(board->scale(), 1);

@@ -2,6 +2,7 @@
 #include "doubles/recordingmessages.h"
 #include "doubles/scriptedanswers.h"
 #include "support/folderlockprobe.h"
+#include "support/gamewindow.h"
 #include "support/workingfolder.h"
 
 #include "core/gamestate.h"
@@ -9,7 +10,6 @@
 #include "platform/formfont.h"
 #include "platform/placement.h"
 #include "platform/timage.h"
-#include "shell/Unit1.h"
 #include "shell/Unit2.h"
 #include "shell/folderlock.h"
 
@@ -33,6 +33,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -78,15 +79,13 @@ protected:
     ~ShellTest() override
     {
         form.reset();
-        Form1 = nullptr;
         Form2 = nullptr;
         resetGameState();
     }
 
     void start()
     {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
+        form = newMainWindow();
     }
 
     template<typename T = QWidget>
@@ -136,7 +135,7 @@ protected:
 
     WorkingFolder folder;
     RecordingMessages messages;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QMainWindow> form;
 };
 
 // With no configuration file, start-up reports kody.txt, hesla.txt and pole.txt in that order and

@@ -108,8 +108,8 @@ TEST(MessagesBeforeTheWindow, OpenOverNoWindow)
 {
     WorkingFolder folder;
     RecordingMessages messages;
-    std::unique_ptr<TForm1> form;
-    const SeenBox box = answerRealBox(messages, [&] { form = std::make_unique<TForm1>(); });
+    std::unique_ptr<QMainWindow> form;
+    const SeenBox box = answerRealBox(messages, [&] { form = newMainWindow(); });
     EXPECT_FALSE(box.text.isEmpty());
     EXPECT_EQ(box.owner, nullptr);
     form.reset();
@@ -125,14 +125,12 @@ protected:
     void SetUp() override
     {
         GameStarted::SetUp();
-        Form1 = form.get();
         Form2 = &about;
     }
 
     void TearDown() override
     {
         Form2 = nullptr;
-        Form1 = nullptr;
         GameStarted::TearDown();
     }
 
@@ -208,15 +206,13 @@ TEST_F(ChargeFocusTest, KeyboardGoesWhereTheGroupGoesOn)
 class AboutBoxOf
 {
 public:
-    explicit AboutBoxOf(TForm1 *window)
+    AboutBoxOf()
     {
-        Form1 = window;
         Form2 = &box;
     }
     ~AboutBoxOf()
     {
         Form2 = nullptr;
-        Form1 = nullptr;
     }
     AboutBoxOf(const AboutBoxOf &) = delete;
     AboutBoxOf &operator=(const AboutBoxOf &) = delete;
@@ -248,7 +244,7 @@ protected:
 
     void checkEveryBox(const char *field)
     {
-        AboutBoxOf about(form.get());
+        AboutBoxOf about;
         const std::pair<const char *, std::function<void()>> closings[] = {
             {"the about box by its close box", [&] { about.box.close(); }},
             {"the about box by Escape", [&] { QTest::keyClick(&about.box, Qt::Key_Escape); }},

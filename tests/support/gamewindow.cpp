@@ -4,6 +4,7 @@
 #include "core/gamestate.h"
 #include "platform/tradiogroup.h"
 #include "platform/win1250.h"
+#include "shell/Unit1.h"
 
 #include <QTimer>
 #include <QWindow>
@@ -15,10 +16,15 @@ void typeKeys(QWindow *window, const QString &text)
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+std::unique_ptr<QMainWindow> newMainWindow()
+{
+    return std::make_unique<TForm1>();
+}
+
 void GameWindow::open()
 {
     resetGameState();
-    form = std::make_unique<TForm1>();
+    form = newMainWindow();
     form->show();
 }
 
@@ -110,4 +116,20 @@ QString GameWindow::groupPassword(int group) const
 void GameWindow::loginGroup(int group)
 {
     login(win1250::toUnicode(groups[group].name), groupPassword(group));
+}
+
+// The window is the program's own: only the driver knows it as more than a main window.
+void GameWindow::drawCave()
+{
+    static_cast<TForm1 *>(form.get())->drawCave();
+}
+
+void GameWindow::drawTreasureChart()
+{
+    static_cast<TForm1 *>(form.get())->drawTreasureChart();
+}
+
+void GameWindow::fillOverview()
+{
+    static_cast<TForm1 *>(form.get())->fillOverview();
 }

@@ -5,17 +5,19 @@
 #include "doubles/settableclock.h"
 #include "support/workingfolder.h"
 
-#include "shell/Unit1.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include <memory>
 
 class QWindow;
+
+// The main window as the program makes it, on the game state as it stands.
+std::unique_ptr<QMainWindow> newMainWindow();
 
 // Types `text` through `window`, as a keyboard does, into whatever holds the keyboard there.
 void typeKeys(QWindow *window, const QString &text);
@@ -49,6 +51,11 @@ public:
     void pressEnter(const char *widget);
     void tick();
 
+    // The window's drawings from the game state as it stands, as a handler runs them.
+    void drawCave();
+    void drawTreasureChart();
+    void fillOverview();
+
     // The administrator's set-up with the names and colours on screen: a new cave, or the return.
     void startNewCave();
     void returnToSavedCave();
@@ -62,7 +69,7 @@ public:
     WorkingFolder folder;
     SettableClock clock;
     PickedColors colors;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QMainWindow> form;
 
 protected:
     virtual void missingControl(const char *name) const;
