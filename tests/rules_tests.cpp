@@ -146,8 +146,9 @@ TEST(CorrectionRule, SetsLightTreasureAndRoomOnlyWhereAllowed)
         EXPECT_EQ(groups[g].column, c.correction.column);
         EXPECT_EQ(groups[g].row, c.correction.row);
         for (int other = 1; other <= GroupCount; ++other) {
-            if (other != g)
+            if (other != g) {
                 EXPECT_EQ(groups[other], before[other]) << other;
+            }
         }
     }
 }
