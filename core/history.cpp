@@ -2,6 +2,7 @@
 #include "core/history.h"
 
 #include "core/filewriting.h"
+#include "core/gamestate.h"
 #include "core/sentences.h"
 
 #include <QFile>
@@ -62,4 +63,48 @@ bool appendToHistory(const HistoryEvent &event)
         return false;
     // A history begun now must not vanish with its folder's entry at a power cut.
     return !empty || syncFolder(".");
+}
+
+std::optional<HistoryEvent> historyEvent(QByteArray line)
+{
+    if (!line.endsWith(LineEnd))
+        return std::nullopt;
+    line.chop(LineEnd.size());
+    const QStringList fields = QString::fromUtf8(line).split(u'\t');
+    if (fields.size() != 6)
+        return std::nullopt;
+    HistoryEvent event;
+    event.moment = QDateTime::fromString(fields[0], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    bool numbered = true;
+    event.group = fields[2].isEmpty() ? 0 : fields[2].toInt(&numbered);
+    if (!event.moment.isValid() || !numbered || event.group < 0 || event.group > GroupCount)
+        return std::nullopt;
+    try {
+        event.gameTime = StrToTime(fields[1]);
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+    event.groupName = fields[3];
+    event.kind = fields[4];
+    event.details = fields[5];
+    return event;
+}
+
+std::optional<QList<HistoryEvent>> readHistory(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = file.readAll();
+    if (!text.startsWith(heading()))
+        return std::nullopt;
+    QList<HistoryEvent> events;
+    for (qsizetype start = heading().size(); start < text.size();) {
+        const qsizetype end = text.indexOf(LineEnd, start);
+        const qsizetype next = end < 0 ? text.size() : end + LineEnd.size();
+        if (const std::optional<HistoryEvent> event = historyEvent(text.mid(start, next - start)))
+            events << *event;
+        start = next;
+    }
+    return events;
 }

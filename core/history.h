@@ -5,7 +5,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 // The game's story beside data.txt, for the disputes of the day: one event a line, appended and
 // synced, so a crash loses at most the line being written. UTF-8 with CR LF; its first line says
@@ -30,3 +33,11 @@ QByteArray historyLine(const HistoryEvent &event);
 // Appends the event to the history of the working folder, begun when missing. Returns whether the
 // line is on disk; a history that is not the program's own, or a link, is left alone and fails.
 bool appendToHistory(const HistoryEvent &event);
+
+// The event a line of the history holds, or nothing for a line that is not one (torn by a kill, or
+// the heading).
+std::optional<HistoryEvent> historyEvent(QByteArray line);
+
+// Every event of a history file, oldest first; a last line without its line end was torn by a
+// kill and is skipped. Nothing when the file cannot be read or is not the program's own.
+std::optional<QList<HistoryEvent>> readHistory(const QString &path);

@@ -145,11 +145,6 @@ inline const QString CorrectionRowName = QStringLiteral("Riadok miestnosti");
 inline const QString CorrectionRoomHeld = QStringLiteral("V tejto miestnosti stojí iná skupina.");
 inline const QString CorrectionReason = QStringLiteral("&Dôvod:");
 inline const QString CorrectionReasonName = QStringLiteral("Dôvod opravy");
-inline const QString CorrectionEvent = QStringLiteral("oprava");
-inline const QString CorrectionDetails = QStringLiteral("svetlo %1 → %2, poklad %3 → %4, miestnosť %5 → %6; dôvod: %7");
-inline const QString GameLengthEvent = QStringLiteral("dĺžka hry");
-inline const QString Change = QStringLiteral("%1 → %2");
-inline const QString RoomNumbers = QStringLiteral("%1, %2");
 inline const QString PreparedGroupsHeading =
     QStringLiteral("Kavernik: skupiny pripravené na hru. Tento súbor zapisuje program Kavernik, neupravujte ho.");
 inline const QString HistoryHeading = QStringLiteral("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.");

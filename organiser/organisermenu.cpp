@@ -5,7 +5,7 @@
 #include "core/correction.h"
 #include "core/fileset.h"
 #include "core/gamestate.h"
-#include "core/history.h"
+#include "core/historyevents.h"
 #include "core/pause.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
@@ -17,25 +17,15 @@
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "platform/messages.h"
-#include "platform/win1250.h"
 #include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
+#include "shell/gamehistory.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-
-namespace {
-
-// A room as the correction dialog counts it, from 1 at the top left.
-QString roomText(const Group &group)
-{
-    return sentence::RoomNumbers.arg(group.column + 1).arg(group.row + 1);
-}
-
-} // namespace
 
 OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *setUp, QWidget *overview, const OrganiserEntries &entries)
     : QObject(game)
@@ -150,7 +140,7 @@ void OrganiserMenu::changeGameLength()
     if (chosen < played &&
         !askQuestion(sentence::ShortenEndsGame.arg(TimeToStr(played)), sentence::EndGameNow, sentence::GoBack))
         return;
-    record(0, sentence::GameLengthEvent, sentence::Change.arg(TimeToStr(timeLimit), TimeToStr(chosen)));
+    gameHistory().record(0, history::GameLength, history::lengthDetails(timeLimit, chosen));
     timeLimit = chosen;
     if (!replaceFileSet(".", {{LimitFile, limitFileText(chosen)}}).isEmpty())
         ShowMessage(sentence::GameLengthNotKept.arg(LimitFile));
@@ -171,26 +161,14 @@ void OrganiserMenu::correctGroup()
         return;
     saveGame();
     const Group &after = groups[wanted.group];
-    const QString details = sentence::CorrectionDetails.arg(before.light)
-                                .arg(after.light)
-                                .arg(before.treasure)
-                                .arg(after.treasure)
-                                .arg(roomText(before), roomText(after), dialog.reason());
-    record(wanted.group, sentence::CorrectionEvent, details);
+    gameHistory().record(wanted.group, history::Correction,
+                         history::correctionDetails({before.light, after.light, before.treasure, after.treasure,
+                                                     {before.column, before.row}, {after.column, after.row},
+                                                     dialog.reason()}));
     game->fillOverview();
     game->drawCave();
     game->drawTreasureChart();
     emit game->gameChanged();
-}
-
-// A history that cannot be written is said once; the game goes on without it.
-void OrganiserMenu::record(int group, const QString &kind, const QString &details)
-{
-    const QString name = group != 0 ? win1250::toUnicode(groups[group].name) : QString();
-    if (!appendToHistory({currentMoment(), gameTime(), group, name, kind, details}) && !historyFailureSaid) {
-        historyFailureSaid = true;
-        ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile));
-    }
 }
 
 // The files of the game's folder for its next start; the game waits behind the window meanwhile, so

@@ -47,12 +47,10 @@ private:
     void togglePause();
     void changeGameLength();
     void correctGroup();
-    void record(int group, const QString &kind, const QString &details);
 
     TForm1 *game;
     QWidget *setUp;
     QWidget *overview;
     OrganiserEntries entries;
     QPointer<Scoreboard> scoreboard;
-    bool historyFailureSaid = false;
 };

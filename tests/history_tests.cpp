@@ -4,12 +4,18 @@
 #include "support/filesizelimit.h"
 #include "support/workingfolder.h"
 
+#include "core/gamestory.h"
 #include "core/history.h"
+#include "core/historyevents.h"
 #include "core/preparedgroups.h"
+#include "platform/win1250.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 
 namespace {
@@ -73,6 +79,130 @@ TEST(History, FailsOnAFullDiskAndKeepsWhatItHeld)
     }
     EXPECT_FALSE(appended);
     EXPECT_EQ(QByteArray(folder.read(HistoryFile)), before);
+}
+
+// What the program appends it reads back, field by field; a line torn by a kill, which lacks its
+// line end, and a line that is no event are skipped; a file that is not the program's own is none.
+TEST(History, ReadsBackWhatItAppendedAndSkipsATornLine)
+{
+    const WorkingFolder folder;
+    HistoryEvent whole = Correction;
+    whole.group = 0;
+    whole.groupName.clear();
+    ASSERT_TRUE(appendToHistory(Correction));
+    ASSERT_TRUE(appendToHistory(whole));
+    HistoryEvent expected = Correction;
+    expected.groupName = QStringLiteral("Ďatle A  Sovy");
+
+    QByteArray torn = folder.read(HistoryFile);
+    torn += "2026-12-16 10:43:00\t0:43:00\t\t\tnie je\r\n" + historyLine(Correction).left(30);
+    folder.write(HistoryFile, torn);
+    const std::optional<QList<HistoryEvent>> events = readHistory(HistoryFile);
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 2);
+    for (const auto &[read, written] : {std::pair((*events)[0], expected), std::pair((*events)[1], whole)}) {
+        EXPECT_EQ(read.moment, written.moment);
+        EXPECT_EQ(TimeToStr(read.gameTime), TimeToStr(written.gameTime));
+        EXPECT_EQ(read.group, written.group);
+        EXPECT_EQ(read.groupName, written.groupName);
+        EXPECT_EQ(read.kind, written.kind);
+        EXPECT_EQ(read.details, written.details);
+    }
+
+    folder.write(HistoryFile, "Moje poznámky k hre\r\n" + historyLine(Correction));
+    EXPECT_FALSE(readHistory(HistoryFile).has_value());
+}
+
+// Every kind of details that the story reads is read back as it was written.
+TEST(HistoryDetails, AreReadBackAsWritten)
+{
+    CaveField rooms = defaultCave;
+    rooms[14][0] = -3;
+    const auto cave = history::readCaveDetails(history::caveDetails(EncodeTime(1, 30, 0), rooms));
+    ASSERT_TRUE(cave.has_value());
+    EXPECT_EQ(cave->rooms, rooms);
+    EXPECT_EQ(TimeToStr(cave->limit), QStringLiteral("1:30:00"));
+
+    Group group;
+    group.color = 10092542;
+    group.light = -1;
+    group.treasure = 17;
+    group.column = 14;
+    group.row = 0;
+    EXPECT_EQ(history::groupDetails(group), QStringLiteral("farba 10092542; svetlo -1; poklad 17; miestnosť 15, 1"));
+    const auto placed = history::readGroupDetails(history::groupDetails(group));
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(std::tuple(placed->color, placed->light, placed->treasure, placed->room),
+              std::tuple(group.color, -1, 17, QPoint(14, 0)));
+
+    const history::StepDetails step {{7, 7}, {8, 7}, 3};
+    EXPECT_EQ(history::stepDetails(step), QStringLiteral("z 8, 8 do 9, 8; poklad 3"));
+    const auto stepped = history::readStepDetails(history::stepDetails(step));
+    ASSERT_TRUE(stepped.has_value());
+    EXPECT_EQ(std::tuple(stepped->from, stepped->to, stepped->treasure), std::tuple(step.from, step.to, 3));
+
+    const history::CorrectionDetails correction {3, 5, 0, 2, {7, 7}, {8, 6}, QStringLiteral("kartička; a → b")};
+    const auto corrected = history::readCorrectionDetails(history::correctionDetails(correction));
+    ASSERT_TRUE(corrected.has_value());
+    EXPECT_EQ(std::tuple(corrected->lightAfter, corrected->treasureAfter, corrected->roomAfter, corrected->reason),
+              std::tuple(5, 2, QPoint(8, 6), correction.reason));
+
+    EXPECT_EQ(history::readLightTotal(history::lightDetails(2, 5)), 5);
+    EXPECT_EQ(TimeToStr(*history::readNewLength(history::lengthDetails(OneHour, EncodeTime(0, 45, 0)))),
+              QStringLiteral("0:45:00"));
+}
+
+// A charge pass names the codes it redeemed and every wrong word as typed, blanks and commas too.
+TEST(HistoryDetails, ChargeKeepsTheWrongWordsAsTyped)
+{
+    const history::ChargeDetails charge {{3, 12}, {{5, QStringLiteral("ľadovec")}, {9, QStringLiteral("a, b „c")}}};
+    EXPECT_EQ(history::chargeDetails(charge), QStringLiteral("kódy 3, 12; zlé slová: 5 „ľadovec“, 9 „a, b „c“"));
+    const history::ChargeDetails read = history::readChargeDetails(history::chargeDetails(charge));
+    EXPECT_EQ(read.redeemed, charge.redeemed);
+    EXPECT_EQ(read.wrong, charge.wrong);
+    EXPECT_TRUE(history::readChargeDetails(history::chargeDetails({{}, {{1, QStringLiteral("x")}}})).redeemed.isEmpty());
+}
+
+// The story follows the set-up, the steps, the light and a correction to where the game stands; a
+// return to the saved cave tells the groups anew.
+TEST(GameStoryOf, FollowsTheGameToWhereItStands)
+{
+    CaveField rooms {};
+    rooms[7][8] = 4;
+    rooms[7][9] = 2;
+    Group first;
+    first.color = clRed;
+    first.column = first.row = 7;
+    const auto event = [](int group, const QString &kind, const QString &details) {
+        return HistoryEvent {QDateTime(QDate(2026, 12, 16), QTime(10, 0)), EncodeTime(0, 1, 0), group,
+                             group ? QStringLiteral("Prví") : QString(), kind, details};
+    };
+    QList<HistoryEvent> events {
+        event(0, history::NewCave, history::caveDetails(OneHour, rooms)),
+        event(1, history::GroupInGame, history::groupDetails(first)),
+        event(1, history::Login, QString()),
+        event(1, history::LightGained, history::lightDetails(3, 3)),
+        event(1, history::Step, history::stepDetails({{7, 7}, {8, 7}, 4})),
+        event(1, history::Step, history::stepDetails({{8, 7}, {9, 7}, 2})),
+        event(1, history::LeftCave, QString()),
+        event(1, history::Correction, history::correctionDetails({2, 5, 6, 7, {9, 7}, {9, 8}, QStringLiteral("bonus")})),
+    };
+    GameStory story = storyOf(events);
+    EXPECT_EQ(story.current(), 0);
+    EXPECT_EQ(story.cave()[7][8], 0);
+    EXPECT_EQ(story.cave()[7][9], 0);
+    EXPECT_EQ(story.caveAtStart(), rooms);
+    const Group &told = story.groups()[1];
+    EXPECT_EQ(std::tuple(win1250::toUnicode(told.name), told.color, told.light, told.treasure, told.column, told.row),
+              std::tuple(QStringLiteral("Prví"), TColor(clRed), 5, 7, 9, 8));
+    EXPECT_TRUE(story.groups()[2].name.isEmpty());
+
+    first.treasure = 40;
+    events << event(0, history::ReturnToCave, history::caveDetails(OneHour, rooms))
+           << event(1, history::GroupInGame, history::groupDetails(first));
+    story = storyOf(events);
+    EXPECT_EQ(story.groups()[1].treasure, 40);
+    EXPECT_EQ(story.cave()[7][8], 4);
 }
 
 // The prepared groups are read back as written, whatever a name holds; a file that the program did
