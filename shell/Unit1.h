@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class TPanel;
 struct ClockVerdict;
+struct ConfigurationReading;
 enum class ChargeResult;
 struct Direction;
 
@@ -119,8 +120,7 @@ private:
     void updateCaptionSoon();
 
     // Shell.
-    void readTimeLimitAndPasswords();
-    void readWordsAndCave();
+    void useReading(const ConfigurationReading &reading);
     void offerGroups();
     bool FormClose();
     void Oprograme1Click();

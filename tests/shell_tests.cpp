@@ -156,6 +156,28 @@ TEST_F(ShellTest, MissingFilesAreReportedBeforeTheWindowShows)
     EXPECT_EQ(windowsShown, 0);
 }
 
+// limit.txt is reported at once, before the window is arranged and given its caption; kody.txt,
+// hesla.txt and pole.txt come last, under the set-up caption.
+TEST_F(ShellTest, LimitIsReportedBeforeTheCaptionAndTheOtherFilesAfterIt)
+{
+    folder.write("limit.txt", "0:30:00");
+    QStringList captions;
+    QList<bool> arranged;
+    messages.whileOpen = [&](const QString &) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *starting = qobject_cast<TForm1 *>(window)) {
+                captions << starting->windowTitle();
+                arranged << !starting->findChild<QWidget *>("Panel1")->isEnabled();
+            }
+        }
+    };
+    start();
+    EXPECT_EQ(messages.texts, (QStringList {QStringLiteral("Vstupný súbor limit.txt chybný!"), NoCodes, NoPasswords, NoField}));
+    EXPECT_EQ(captions, (QStringList {QString(), SetUpCaption, SetUpCaption, SetUpCaption}));
+    EXPECT_EQ(arranged, (QList<bool> {false, true, true, true}));
+    EXPECT_EQ(timeLimit, OneHour);
+}
+
 // Start-up reads kody.txt, hesla.txt and pole.txt in this order and reports each missing or short one once.
 TEST_F(ShellTest, ConfigurationIsReportedInFileOrder)
 {
