@@ -44,14 +44,10 @@ private:
 
 SaveStatus &saveStatus();
 
-// How a load of data.txt ended; every outcome but `loaded` leaves the state as it was.
-enum class LoadResult {
-    loaded,
-    missing,      // not there, or no regular file
-    broken,       // a read failed: too short, not a number, a room outside the cave
-    tooLarge,     // larger than a saved game can be
-    startTimeBad, // read whole, but its start time is not a time
-};
+// How a load of data.txt ended; every outcome but `loaded` leaves the state as it was. `missing` is
+// also a file that is no regular file; `broken` a read that failed or a room outside the cave;
+// `startTimeBad` a file read whole whose start time is not a time.
+enum class LoadResult { loaded, missing, broken, tooLarge, startTimeBad };
 
 struct LoadOutcome
 {

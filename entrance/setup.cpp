@@ -52,6 +52,7 @@ bool savedGameLoaded()
     case LoadResult::missing:
         ShowMessage(sentence::SavedGameMissing);
         break;
+    // A file too large for a saved game is there, but faulty.
     case LoadResult::broken:
     case LoadResult::tooLarge:
         ShowMessage(sentence::SavedGameBroken);
