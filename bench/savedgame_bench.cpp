@@ -66,7 +66,7 @@ void loadGame(benchmark::State &state)
     playedGame();
     ::saveGame();
     for (auto _ : state)
-        benchmark::DoNotOptimize(::loadGame());
+        benchmark::DoNotOptimize(::loadGame().result);
 }
 BENCHMARK(loadGame);
 

@@ -1,121 +1,159 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/configuration.h"
 
-#include "core/gamestate.h"
 #include "core/sentences.h"
 #include "core/textfile.h"
-#include "platform/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // A file that mixes the two encodings is read as today, but named, with the first line to mend.
-std::optional<TextReader> openConfigurationFile(const QString &name)
+std::optional<TextReader> openConfigurationFile(const QString &name, QStringList &said)
 {
     std::optional<TextReader> file = TextReader::openConfiguration(name);
     if (file && file->firstMixedLine())
-        ShowMessage(sentence::MixedEncoding.arg(name).arg(*file->firstMixedLine()));
+        said << sentence::MixedEncoding.arg(name).arg(*file->firstMixedLine());
     return file;
 }
 
-} // namespace
-
-void loadTimeLimit()
+// Step 1, limit.txt: the length of the game, or the conversion error of a first line that is not a time.
+std::optional<EConvertError> readTimeLimit(TDateTime &limit, QStringList &said)
 {
-    timeLimit = OneHour;
-    auto file = openConfigurationFile(LimitFile);
+    limit = OneHour;
+    auto file = openConfigurationFile(LimitFile, said);
     if (!file)
-        return;
+        return std::nullopt;
     const std::optional<AnsiString> line = file->readLine();
     if (!line) {
-        ShowMessage(sentence::LimitFileBroken);
-        return;
+        said << sentence::LimitFileBroken;
+        return std::nullopt;
     }
-    timeLimit = timeOnLine(*line);
+    try {
+        limit = timeOnLine(*line);
+    } catch (const EConvertError &error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
-AnsiString limitFileText(TDateTime limit)
+// Step 2: the administrator's password stays the one started from, the groups' are the built-in ones.
+void setDefaultPasswords(Passwords &passwords)
 {
-    return TimeToStr(limit).toLatin1() + "\r\n";
-}
-
-void setDefaultPasswords()
-{
-    passwords[0] = adminPassword;
     for (int group = 1; group <= GroupCount; ++group)
         passwords[group] = builtinGroupPassword(group);
 }
 
-void loadCodes()
+// Step 3, kody.txt: the thirty code words.
+void readCodes(std::array<AnsiString, CodeCount + 1> &codes, QStringList &said)
 {
-    auto file = openConfigurationFile(QStringLiteral("kody.txt"));
+    auto file = openConfigurationFile(QStringLiteral("kody.txt"), said);
     if (!file) {
-        ShowMessage(sentence::CodesFileMissing);
+        said << sentence::CodesFileMissing;
         return;
     }
     for (int code = 1; code <= CodeCount; ++code) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(sentence::CodesFileShort.arg(code - 1));
+            said << sentence::CodesFileShort.arg(code - 1);
             return;
         }
         codes[code] = *word;
     }
 }
 
-void loadPasswords()
+// Step 4, hesla.txt: the administrator's and the groups' passwords.
+void readPasswords(Passwords &passwords, QStringList &said)
 {
-    auto file = openConfigurationFile(QStringLiteral("hesla.txt"));
+    auto file = openConfigurationFile(QStringLiteral("hesla.txt"), said);
     if (!file) {
-        ShowMessage(sentence::PasswordsFileMissing);
+        said << sentence::PasswordsFileMissing;
         return;
     }
     // A word too long for a password is a fault of the file, not an empty file.
     if (!file->hasWord()) {
-        ShowMessage(sentence::PasswordsFileEmpty);
+        said << sentence::PasswordsFileEmpty;
         return;
     }
     // passwords[0] is the administrator's; the count shown is of the passwords taken.
     for (int taken = 0; taken <= GroupCount; ++taken) {
         const std::optional<AnsiString> word = file->readWord(MaxWordLength);
         if (!word) {
-            ShowMessage(sentence::PasswordsFileShort.arg(taken));
+            said << sentence::PasswordsFileShort.arg(taken);
             return;
         }
         passwords[taken] = *word;
-        if (taken == 0)
-            adminPassword = *word;
     }
 }
 
-void loadCaveField()
+// Step 5, pole.txt: the treasure of the 225 rooms, row by row.
+void readCave(CaveField &cave, QStringList &said)
 {
-    auto file = openConfigurationFile(QStringLiteral("pole.txt"));
+    auto file = openConfigurationFile(QStringLiteral("pole.txt"), said);
     if (!file) {
-        ShowMessage(sentence::CaveFileMissing);
+        said << sentence::CaveFileMissing;
         return;
     }
     for (int row = 0; row < CaveSize; ++row) {
         for (int column = 0; column < CaveSize; ++column) {
             const std::optional<int> value = file->readInt();
             if (!value) {
-                ShowMessage(sentence::CaveFileShort.arg(CaveSize * row + column));
+                said << sentence::CaveFileShort.arg(CaveSize * row + column);
                 return;
             }
-            caveField[row][column] = *value;
+            cave[row][column] = *value;
         }
     }
 }
 
-void loadConfiguration()
+} // namespace
+
+ConfigurationReading readConfigurationFiles(const Configuration &start)
 {
-    loadTimeLimit();
-    setDefaultPasswords();
-    loadCodes();
-    loadPasswords();
-    loadCaveField();
+    ConfigurationReading reading {start, {}, {}, {}};
+    Configuration &read = reading.configuration;
+    reading.limitError = readTimeLimit(read.timeLimit, reading.limitMessages);
+    setDefaultPasswords(read.passwords);
+    readCodes(read.codes, reading.messages);
+    readPasswords(read.passwords, reading.messages);
+    readCave(read.cave, reading.messages);
+    return reading;
+}
+
+Configuration currentConfiguration()
+{
+    Configuration current {timeLimit, codes, passwords, caveField};
+    current.passwords[0] = adminPassword;
+    return current;
+}
+
+Configuration builtinConfiguration()
+{
+    Configuration builtin {OneHour, {}, {}, defaultCave};
+    for (int code = 1; code <= CodeCount; ++code)
+        builtin.codes[code] = builtinCode(code);
+    builtin.passwords[0] = builtinAdminPassword();
+    for (int group = 1; group <= GroupCount; ++group)
+        builtin.passwords[group] = builtinGroupPassword(group);
+    return builtin;
+}
+
+// codes[0] belongs to no code word, so it stays as the game has it.
+void useConfiguration(const Configuration &configuration)
+{
+    timeLimit = configuration.timeLimit;
+    std::copy(configuration.codes.begin() + 1, configuration.codes.end(), codes.begin() + 1);
+    adminPassword = configuration.passwords[0];
+    passwords = configuration.passwords;
+    caveField = configuration.cave;
+}
+
+AnsiString limitFileText(TDateTime limit)
+{
+    return TimeToStr(limit).toLatin1() + "\r\n";
 }
 
 bool holdsConfiguration(const QDir &folder)

@@ -1,35 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/gamestate.h"
 #include "platform/ansistring.h"
 #include "platform/timeofday.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
 
 class QDir;
 
-// The four optional configuration files of the working directory, read once at start-up. Each
-// step is callable on its own, since the main window arranges itself between steps 2 and 3.
+// What the four optional configuration files of a folder set for a game.
+struct Configuration
+{
+    TDateTime timeLimit = OneHour;
+    std::array<AnsiString, CodeCount + 1> codes; // 1 ... 30
+    Passwords passwords;                         // the administrator's first
+    CaveField cave {};
+};
 
-// Step 1, limit.txt: the length of the game. Raises EConvertError for a first line that is not a time.
-void loadTimeLimit();
-// Step 2: the administrator's and the six groups' built-in passwords.
-void setDefaultPasswords();
-// Step 3, kody.txt: the thirty code words.
-void loadCodes();
-// Step 4, hesla.txt: the administrator's and the groups' passwords.
-void loadPasswords();
-// Step 5, pole.txt: the treasure of the 225 rooms, row by row.
-void loadCaveField();
+// A reading of the four files: what they gave, and what the start-up says about them, in the order
+// it says it. limit.txt's part comes before the window is arranged, the others' after.
+struct ConfigurationReading
+{
+    Configuration configuration;
+    QStringList limitMessages;
+    // A first line of limit.txt that is not a time, which ends the start-up; the limit stays one hour.
+    std::optional<EConvertError> limitError;
+    // Those of kody.txt, hesla.txt and pole.txt.
+    QStringList messages;
+};
 
-void loadConfiguration();
+// Reads limit.txt, kody.txt, hesla.txt and pole.txt of the working folder, as the start-up does. The
+// limit starts from one hour and the groups' passwords from the built-in ones; whatever else a file
+// does not supply keeps its value in `start`.
+ConfigurationReading readConfigurationFiles(const Configuration &start);
+
+// The values as the game's variables hold them, and as the program brings them along.
+Configuration currentConfiguration();
+Configuration builtinConfiguration();
+// Puts the values into the game's variables.
+void useConfiguration(const Configuration &configuration);
 
 // Whether the folder holds any of the four files, prepared or not.
 bool holdsConfiguration(const QDir &folder);
 
 inline const QString LimitFile = QStringLiteral("limit.txt");
 
-// limit.txt's bytes for a game of the given length, as loadTimeLimit() reads them back.
+// limit.txt's bytes for a game of the given length, as readConfigurationFiles() reads them back.
 AnsiString limitFileText(TDateTime limit);
 
 // Words of kody.txt and hesla.txt have at most this many characters.

@@ -3,9 +3,7 @@
 
 #include "core/filereplacement.h"
 #include "core/gamestate.h"
-#include "core/sentences.h"
 #include "core/textfile.h"
-#include "platform/messages.h"
 
 #include <QFile>
 
@@ -133,6 +131,7 @@ SaveStatus &saveStatus()
     return status;
 }
 
+// A failure is told when saving starts to fail, so a full disk is not reported at every step.
 void SaveStatus::record(bool saved)
 {
     if (saved)
@@ -143,43 +142,33 @@ void SaveStatus::record(bool saved)
     emit failingChanged(lastSaveFailed);
 }
 
-// A failure is reported when saving starts to fail, so a full disk does not report at every step.
 bool saveGame()
 {
     const bool saved = replaceFile(QFile::encodeName(SavedGameFile).toStdString(), savedGameText());
-    const bool newFailure = !saved && !saveStatus().failing();
     saveStatus().record(saved);
-    if (newFailure)
-        ShowMessage(sentence::SaveFailed);
     return saved;
 }
 
-bool loadGame()
+LoadOutcome loadGame()
 {
-    // A file too large for a saved game is there, but faulty.
     bool tooLarge = false;
     auto file = TextReader::open(SavedGameFile, &tooLarge);
-    if (!file) {
-        ShowMessage(tooLarge ? sentence::SavedGameBroken : sentence::SavedGameMissing);
-        return false;
-    }
+    if (!file)
+        return {tooLarge ? LoadResult::tooLarge : LoadResult::missing, std::nullopt};
     const std::optional<SavedGame> game = parse(*file);
-    if (!game) {
-        ShowMessage(sentence::SavedGameBroken);
-        return false;
-    }
+    if (!game)
+        return {LoadResult::broken, std::nullopt};
     TDateTime startTime = 0;
     try {
         startTime = timeOnLine(game->startTimeText);
     } catch (const EConvertError &error) {
-        ShowException(error);
-        return false;
+        return {LoadResult::startTimeBad, error};
     }
     caveField = game->rooms;
     for (int g = 1; g <= GroupCount; ++g)
         groups[g] = game->groups[g];
     gameStartTime = startTime;
-    return true;
+    return {LoadResult::loaded, std::nullopt};
 }
 
 std::optional<SavedGameSummary> savedGameSummary()

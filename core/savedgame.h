@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ansistring.h"
+#include "platform/timeofday.h"
 
 #include <QList>
 #include <QObject>
@@ -16,12 +17,11 @@ inline const QString SavedGameFile = QStringLiteral("data.txt");
 // The saved game's bytes for the state as it stands.
 AnsiString savedGameText();
 
-// Replaces data.txt atomically. A failure is reported once, and again only after a save has
-// succeeded in between; the game goes on either way. Returns whether the file was written.
+// Replaces data.txt atomically; the game goes on either way. Returns whether the file was written.
 bool saveGame();
 
 // Whether the game is being kept: failing from a failed save until a save succeeds, so the window
-// can show it for as long as it lasts.
+// can show it for as long as it lasts, and say it once when it begins.
 class SaveStatus final : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public:
     bool failing() const { return lastSaveFailed; }
 
 signals:
+    // Emitted within the save that changed it: true once at a failure, again only after a success.
     void failingChanged(bool failing);
     // data.txt now holds the game as it stands.
     void written();
@@ -43,8 +44,20 @@ private:
 
 SaveStatus &saveStatus();
 
-// Reads data.txt into the state, all or nothing; on failure it has shown its message.
-bool loadGame();
+// How a load of data.txt ended; every outcome but `loaded` leaves the state as it was. `missing` is
+// also a file that is no regular file; `broken` a read that failed or a room outside the cave;
+// `startTimeBad` a file read whole whose start time is not a time.
+enum class LoadResult { loaded, missing, broken, tooLarge, startTimeBad };
+
+struct LoadOutcome
+{
+    LoadResult result;
+    // For startTimeBad: the conversion error, which the application's exception display shows.
+    std::optional<EConvertError> startTimeError;
+};
+
+// Reads data.txt into the state, all or nothing.
+LoadOutcome loadGame();
 
 // What a saved game is at a glance, for a question before it is replaced: the time of day at which
 // it began, as the file gives it, and the names of the groups taking part.

@@ -42,6 +42,28 @@ bool savedGameSetAside()
     return false;
 }
 
+// Whether the saved cave was taken up; if not, the administrator is told why.
+bool savedGameLoaded()
+{
+    const LoadOutcome outcome = loadGame();
+    switch (outcome.result) {
+    case LoadResult::loaded:
+        return true;
+    case LoadResult::missing:
+        ShowMessage(sentence::SavedGameMissing);
+        break;
+    // A file too large for a saved game is there, but faulty.
+    case LoadResult::broken:
+    case LoadResult::tooLarge:
+        ShowMessage(sentence::SavedGameBroken);
+        break;
+    case LoadResult::startTimeBad:
+        ShowException(*outcome.startTimeError);
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 void TForm1::Button3Click()
@@ -54,7 +76,7 @@ void TForm1::Button3Click()
         if (!savedGameSetAside())
             return;
         startNewCave();
-    } else if (loadGame()) {
+    } else if (savedGameLoaded()) {
         takeUpKeptPause();
     } else {
         return;

@@ -62,6 +62,20 @@ void nameForScreenReaders(const std::array<Control *, Size> &numbered, const QSt
         numbered[number]->setAccessibleName(name.arg(number));
 }
 
+// The four files over the values the game holds now: the built-in ones at the start.
+ConfigurationReading readWorkingFolder()
+{
+    // A preparation killed while it saved the four files left them for the next start to finish.
+    finishFileSet(".");
+    return readConfigurationFiles(currentConfiguration());
+}
+
+void showMessages(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        ShowMessage(text);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -81,7 +95,11 @@ TForm1::TForm1(QWidget *parent)
 
     // Messages open over this window once it shows, before that over none.
     setMessageWindow(this);
-    readTimeLimitAndPasswords();
+    const ConfigurationReading reading = readWorkingFolder();
+    showMessages(reading.limitMessages);
+    // Ends the start-up, before any other file is reported; the program's entry shows it.
+    if (reading.limitError)
+        throw *reading.limitError;
     centreOnScreen();
     arrangeScreens();
     // The administrator starts by typing the password.
@@ -91,22 +109,13 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(sentence::SetUpCaption);
     setApplicationTitle(sentence::SetUpCaption);
     // Last, so that a missing file is reported under the window's caption, before the window shows.
-    readWordsAndCave();
+    showMessages(reading.messages);
+    useReading(reading);
 }
 
-void TForm1::readTimeLimitAndPasswords()
+void TForm1::useReading(const ConfigurationReading &reading)
 {
-    // A preparation killed while it saved the four files left them for the next start to finish.
-    finishFileSet(".");
-    loadTimeLimit();
-    setDefaultPasswords();
-}
-
-void TForm1::readWordsAndCave()
-{
-    loadCodes();
-    loadPasswords();
-    loadCaveField();
+    useConfiguration(reading.configuration);
     offerGroups();
 }
 
@@ -124,15 +133,14 @@ void TForm1::offerGroups()
 
 void TForm1::readConfiguration()
 {
+    const ConfigurationReading reading = readWorkingFolder();
+    showMessages(reading.limitMessages);
     // A limit.txt that is no time is shown as at the start, where it would end the program; here
     // the game keeps the built-in hour.
-    try {
-        readTimeLimitAndPasswords();
-    } catch (const EConvertError &error) {
-        ShowException(error);
-        setDefaultPasswords();
-    }
-    readWordsAndCave();
+    if (reading.limitError)
+        ShowException(*reading.limitError);
+    showMessages(reading.messages);
+    useReading(reading);
 }
 
 void TForm1::collectNumberedControls()
@@ -225,8 +233,12 @@ void TForm1::bindEvents()
     // Connected after the handlers, so it is emitted once they have run.
     for (QPushButton *changer : {Button1, Button2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown, Button4})
         connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
-    // The caption shows for as long as saving fails.
+    // The caption shows for as long as saving fails; the failure is said when it begins, within the save.
     connect(&saveStatus(), &SaveStatus::failingChanged, this, &TForm1::updateCaptionSoon);
+    connect(&saveStatus(), &SaveStatus::failingChanged, this, [](bool failing) {
+        if (failing)
+            ShowMessage(sentence::SaveFailed);
+    });
 }
 
 // Centred by the size the window has before the set-up screen shrinks it, in the part of its

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class TPanel;
 struct ClockVerdict;
+struct ConfigurationReading;
 enum class ChargeResult;
 struct Direction;
 
@@ -122,8 +123,7 @@ private:
     void buildOrganiserMenu();
 
     // Shell.
-    void readTimeLimitAndPasswords();
-    void readWordsAndCave();
+    void useReading(const ConfigurationReading &reading);
     void offerGroups();
     bool FormClose();
     void Oprograme1Click();

@@ -202,10 +202,9 @@ bool isWord(const AnsiString &word)
 const char *const ConfigurationFiles[] = {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"};
 
 // Reads the configuration from files that may be missing, and checks that what came out is a defined outcome.
-// Returns whether the reading went past limit.txt.
+// Returns whether limit.txt gave no conversion error, which would end the start-up.
 bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiString> (&files)[4])
 {
-    RecordingMessages messages;
     for (int i = 0; i < 4; ++i) {
         if (files[i])
             rewrite(folder, ConfigurationFiles[i], *files[i]);
@@ -213,26 +212,29 @@ bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiStr
             QDir(folder.path()).remove(ConfigurationFiles[i]);
     }
     resetGameState();
-    try {
-        withinBudget(loadConfiguration);
-    } catch (const EConvertError &error) {
-        EXPECT_TRUE(files[0].has_value());
-        EXPECT_TRUE(isConversionError(error.message()));
-        // At most the message that names limit.txt as mixed came before.
-        EXPECT_TRUE(messages.texts.isEmpty() ||
-                    (messages.texts.size() == 1 && configurationMessages()[0].form.match(messages.texts[0]).hasMatch()))
-            << messages.texts.join('\n').toStdString();
-        return false;
-    }
+    RecordingMessages messages;
+    std::optional<ConfigurationReading> reading;
+    withinBudget([&] { reading = readConfigurationFiles(currentConfiguration()); });
+    EXPECT_TRUE(messages.texts.isEmpty()) << "the reading shows nothing itself";
+    const Configuration &read = reading->configuration;
+    EXPECT_TRUE(read.timeLimit >= 0 && read.timeLimit < 1);
+    EXPECT_TRUE(std::all_of(read.codes.begin() + 1, read.codes.end(), isWord));
+    EXPECT_TRUE(std::all_of(read.passwords.begin(), read.passwords.end(), isWord));
 
-    EXPECT_TRUE(timeLimit >= 0 && timeLimit < 1);
-    EXPECT_EQ(passwords[0], adminPassword);
-    EXPECT_TRUE(std::all_of(codes.begin() + 1, codes.end(), isWord));
-    EXPECT_TRUE(std::all_of(passwords.begin(), passwords.end(), isWord));
+    if (reading->limitError) {
+        EXPECT_TRUE(files[0].has_value());
+        EXPECT_TRUE(isConversionError(reading->limitError->message()));
+        EXPECT_EQ(read.timeLimit, OneHour);
+        // At most the message that names limit.txt as mixed came before.
+        const QStringList &limitMessages = reading->limitMessages;
+        EXPECT_TRUE(limitMessages.isEmpty() ||
+                    (limitMessages.size() == 1 && configurationMessages()[0].form.match(limitMessages[0]).hasMatch()))
+            << limitMessages.join('\n').toStdString();
+    }
 
     int lastFile = -1;
     bool lastNamedAMixedFile = false;
-    for (const QString &text : messages.texts) {
+    for (const QString &text : reading->limitMessages + reading->messages) {
         const auto &known = configurationMessages();
         const auto match = std::find_if(known.begin(), known.end(),
                                         [&](const KnownMessage &m) { return m.form.match(text).hasMatch(); });
@@ -248,15 +250,16 @@ bool checkConfiguration(const WorkingFolder &folder, const std::optional<AnsiStr
         const std::optional<AnsiString> &file = files[match->file];
         EXPECT_EQ(text.contains(QStringLiteral("nenašiel")), !file || file->size() > MaxConfigurationBytes);
         const QRegularExpressionMatch count = match->form.match(text);
+        EXPECT_EQ(match->file == 0, reading->limitMessages.contains(text)) << "limit.txt's messages apart";
         if (match->file == 3 && count.lastCapturedIndex() == 1) {
-            const int read = count.captured(1).toInt();
-            EXPECT_LT(read, CaveSize * CaveSize);
-            if (read < CaveSize * CaveSize) {
-                EXPECT_EQ(caveField[read / CaveSize][read % CaveSize], defaultCave[read / CaveSize][read % CaveSize]);
+            const int rooms = count.captured(1).toInt();
+            EXPECT_LT(rooms, CaveSize * CaveSize);
+            if (rooms < CaveSize * CaveSize) {
+                EXPECT_EQ(read.cave[rooms / CaveSize][rooms % CaveSize], defaultCave[rooms / CaveSize][rooms % CaveSize]);
             }
         }
     }
-    return true;
+    return !reading->limitError;
 }
 
 // A game whose every room and field is set, so a load that changes anything shows.
@@ -270,7 +273,7 @@ void setKnownGame()
     gameStartTime = EncodeTime(4, 4, 4, 4);
 }
 
-// Loads one data.txt and checks a defined outcome: refused with one message and nothing changed, or taken whole.
+// Loads one data.txt and checks a defined outcome: refused as faulty and nothing changed, or taken whole.
 // Returns whether it was taken.
 bool checkSavedGame(const WorkingFolder &folder, const AnsiString &file)
 {
@@ -280,17 +283,18 @@ bool checkSavedGame(const WorkingFolder &folder, const AnsiString &file)
     const AnsiString before = savedGameText();
     const TDateTime startBefore = gameStartTime;
 
-    bool loaded = false;
-    withinBudget([&] { loaded = loadGame(); });
-    if (!loaded) {
-        EXPECT_EQ(messages.texts.size(), 1);
-        const QString text = messages.texts.value(0);
-        EXPECT_TRUE(text == QStringLiteral("Vstupný súbor chybný!") || isConversionError(text)) << text.toStdString();
+    std::optional<LoadOutcome> outcome;
+    withinBudget([&] { outcome = loadGame(); });
+    EXPECT_TRUE(messages.texts.isEmpty()) << "the loader shows nothing itself";
+    EXPECT_EQ(outcome->startTimeError.has_value(), outcome->result == LoadResult::startTimeBad);
+    if (outcome->result != LoadResult::loaded) {
+        EXPECT_TRUE(outcome->result == LoadResult::broken || outcome->result == LoadResult::tooLarge ||
+                    isConversionError(outcome->startTimeError->message()))
+            << int(outcome->result);
         EXPECT_EQ(savedGameText(), before);
         EXPECT_EQ(gameStartTime, startBefore);
         return false;
     }
-    EXPECT_TRUE(messages.texts.isEmpty());
     for (int g = 1; g <= GroupCount; ++g) {
         EXPECT_TRUE(groups[g].column >= 0 && groups[g].column < CaveSize);
         EXPECT_TRUE(groups[g].row >= 0 && groups[g].row < CaveSize);
@@ -299,7 +303,7 @@ bool checkSavedGame(const WorkingFolder &folder, const AnsiString &file)
     const AnsiString taken = savedGameText();
     EXPECT_EQ(taken.count("\r\n"), 442);
     rewrite(folder, QStringLiteral("data.txt"), taken);
-    EXPECT_TRUE(loadGame());
+    EXPECT_EQ(loadGame().result, LoadResult::loaded);
     EXPECT_EQ(savedGameText(), taken);
     return true;
 }
@@ -321,7 +325,7 @@ TEST(BadInputTest, ConfigurationSurvivesGeneratedFiles)
     InputMaker cave({fixture("pole.txt")});
     InputMaker *makers[] = {&limit, &codes, &passwords, &cave};
     const WorkingFolder folder;
-    int readThrough = 0;
+    int startedUp = 0;
     const int rounds = 2000;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
@@ -329,13 +333,13 @@ TEST(BadInputTest, ConfigurationSurvivesGeneratedFiles)
         for (int i = 0; i < 4; ++i)
             if (!makers[i]->chance(10))
                 files[i] = makers[i]->next();
-        readThrough += checkConfiguration(folder, files);
+        startedUp += checkConfiguration(folder, files);
         if (HasFailure())
             return;
     }
-    // Both outcomes occur: the conversion error, and the reading of the other three files.
-    EXPECT_GT(readThrough, rounds / 4);
-    EXPECT_GT(rounds - readThrough, rounds / 20);
+    // Both outcomes occur: the conversion error, and a limit that lets the start-up go on.
+    EXPECT_GT(startedUp, rounds / 4);
+    EXPECT_GT(rounds - startedUp, rounds / 20);
 }
 
 // A data.txt of any bytes is refused with one message and no change, or taken whole and consistent.

@@ -59,22 +59,33 @@ struct WordFileCase
     QStringList messages;
 };
 
+// The start-up's reading of the working folder, from the values the program starts with.
+ConfigurationReading readAtStartUp()
+{
+    resetGameState();
+    return readConfigurationFiles(currentConfiguration());
+}
+
+// Reads, as the start-up does, a folder of its own that holds the one file, or nothing.
+ConfigurationReading readAlone(const QString &name, const std::optional<AnsiString> &file)
+{
+    WorkingFolder here;
+    if (file)
+        here.write(name, *file);
+    return readAtStartUp();
+}
+
+// Every message of a reading in the order the start-up shows them; the conversion error is apart.
+QStringList said(const ConfigurationReading &reading)
+{
+    return reading.limitMessages + reading.messages;
+}
+
 class ConfigurationTest : public testing::Test
 {
 protected:
     void SetUp() override { resetGameState(); }
-
-    // Runs one step of the reading in a folder of its own that holds the file, or not.
-    void readAlone(const QString &name, const std::optional<AnsiString> &file, void (*step)())
-    {
-        WorkingFolder here;
-        if (file)
-            here.write(name, *file);
-        resetGameState();
-        setDefaultPasswords();
-        messages.texts.clear();
-        step();
-    }
+    void TearDown() override { EXPECT_TRUE(messages.texts.isEmpty()) << "the reading shows nothing itself"; }
 
     WorkingFolder folder;
     RecordingMessages messages;
@@ -100,6 +111,20 @@ QString caveShort(int count)
     return QStringLiteral("Súbor s poľom obsahuje len %1 údajov. Zvyšné ostanú default.").arg(count);
 }
 
+// What the start-up says of a folder that holds only the named file: that file's messages among
+// those of the other files missing, in the files' order.
+QStringList amongMissing(const QString &name, const QStringList &messages)
+{
+    const std::pair<QString, QStringList> files[] = {{QStringLiteral("limit.txt"), {}},
+                                                     {QStringLiteral("kody.txt"), {CodesMissing}},
+                                                     {QStringLiteral("hesla.txt"), {PasswordsMissing}},
+                                                     {QStringLiteral("pole.txt"), {CaveMissing}}};
+    QStringList all;
+    for (const auto &[file, missing] : files)
+        all << (file == name ? messages : missing);
+    return all;
+}
+
 QString mixedFile(const char *name, int line)
 {
     return QStringLiteral("Súbor %1 má na riadku %2 písmená v kódovaní UTF-8, hoci zvyšok súboru je vo Windows-1250, "
@@ -118,12 +143,11 @@ AnsiString cp1250(const char16_t *text)
     return win1250::fromUnicode(QString::fromUtf16(text));
 }
 
-// One step of the reading with its file in a folder of its own, what it read, and the messages it gave.
+// One file in a folder of its own, what the reading took from it, and the messages it gave of it.
 struct FileReading
 {
     const char *name;
-    void (*step)();
-    std::function<bool()> readAsExpected;
+    std::function<bool(const Configuration &)> readAsExpected;
     QStringList messages;
 };
 
@@ -155,29 +179,33 @@ TEST_F(ConfigurationTest, TimeLimitComesFromTheFirstLine)
         WorkingFolder here;
         if (c.file)
             here.write("limit.txt", *c.file);
-        messages.texts.clear();
-        timeLimit = 0;
-        loadTimeLimit();
-        EXPECT_EQ(timeLimit, c.limit);
-        EXPECT_EQ(messages.texts, c.faulty ? QStringList {"Vstupný súbor limit.txt chybný!"} : QStringList {});
+        Configuration start = currentConfiguration();
+        start.timeLimit = 0;
+        const ConfigurationReading reading = readConfigurationFiles(start);
+        EXPECT_EQ(reading.configuration.timeLimit, c.limit);
+        EXPECT_EQ(reading.limitMessages, c.faulty ? QStringList {"Vstupný súbor limit.txt chybný!"} : QStringList {});
+        EXPECT_FALSE(reading.limitError.has_value());
     }
 }
 
-// A first line that is not a time raises the conversion error with the line's text.
-TEST_F(ConfigurationTest, TimeLimitThatIsNoTimeRaisesTheConversionError)
+// A first line that is not a time gives the conversion error with the line's text and leaves one hour;
+// the other files are still read, for a reading that does not end the program.
+TEST_F(ConfigurationTest, TimeLimitThatIsNoTimeGivesTheConversionError)
 {
+    folder.write("kody.txt", "prvy druhy\r\n");
     for (const AnsiString &line : {AnsiString("pol hodiny"), AnsiString("24:00:00"), AnsiString("0 :30:00"),
                                    win1250::fromUnicode(u"hodina čas")}) {
         SCOPED_TRACE(line.toStdString());
         folder.write("limit.txt", line + "\r\n");
-        try {
-            loadTimeLimit();
-            ADD_FAILURE() << "accepted";
-        } catch (const EConvertError &error) {
-            EXPECT_EQ(error.message(), "'" + win1250::toUnicode(line) + "' is not a valid time");
-        }
+        const ConfigurationReading reading = readAtStartUp();
+        ASSERT_TRUE(reading.limitError.has_value());
+        EXPECT_EQ(reading.limitError->message(), "'" + win1250::toUnicode(line) + "' is not a valid time");
+        EXPECT_EQ(reading.configuration.timeLimit, OneHour);
+        EXPECT_TRUE(reading.limitMessages.isEmpty());
+        EXPECT_EQ(reading.messages, (QStringList {codesShort(2), PasswordsMissing, CaveMissing}));
+        EXPECT_EQ(reading.configuration.codes[2], "druhy");
+        EXPECT_EQ(reading.configuration.passwords[1], builtinGroupPassword(1));
     }
-    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 // kody.txt gives up to thirty words separated by any white space, byte for byte; a short file says how many it gave.
@@ -205,8 +233,9 @@ TEST_F(ConfigurationTest, CodeWordsAreTakenInOrderAndCounted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        readAlone("kody.txt", c.file, loadCodes);
-        EXPECT_EQ(messages.texts, c.messages);
+        const ConfigurationReading reading = readAlone("kody.txt", c.file);
+        EXPECT_EQ(said(reading), amongMissing("kody.txt", c.messages));
+        const auto &codes = reading.configuration.codes;
         EXPECT_EQ(codes[0], "0");
         for (int i = 1; i <= CodeCount; ++i) {
             const std::size_t index = std::size_t(i - 1);
@@ -243,10 +272,10 @@ TEST_F(ConfigurationTest, PasswordsAreTakenInOrderAndCounted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        readAlone("hesla.txt", c.file, loadPasswords);
-        EXPECT_EQ(messages.texts, c.messages);
-        EXPECT_EQ(adminPassword, c.taken.empty() ? builtinAdminPassword() : c.taken[0]);
-        EXPECT_EQ(passwords[0], adminPassword);
+        const ConfigurationReading reading = readAlone("hesla.txt", c.file);
+        EXPECT_EQ(said(reading), amongMissing("hesla.txt", c.messages));
+        const Passwords &passwords = reading.configuration.passwords;
+        EXPECT_EQ(passwords[0], c.taken.empty() ? builtinAdminPassword() : c.taken[0]);
         for (int g = 1; g <= GroupCount; ++g) {
             const std::size_t index = std::size_t(g);
             EXPECT_EQ(passwords[g], index < c.taken.size() ? c.taken[index] : builtinGroupPassword(g)) << g;
@@ -277,12 +306,13 @@ TEST_F(ConfigurationTest, CaveIsTakenRowByRowAndCounted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        readAlone("pole.txt", c.file, loadCaveField);
-        EXPECT_EQ(messages.texts, c.messages);
+        const ConfigurationReading reading = readAlone("pole.txt", c.file);
+        EXPECT_EQ(said(reading), amongMissing("pole.txt", c.messages));
+        const CaveField &cave = reading.configuration.cave;
         for (int k = 0; k < CaveSize * CaveSize; ++k) {
             const int row = k / CaveSize;
             const int column = k % CaveSize;
-            ASSERT_EQ(caveField[row][column], k < c.taken ? 1000 + k : defaultCave[row][column]) << row << "," << column;
+            ASSERT_EQ(cave[row][column], k < c.taken ? 1000 + k : defaultCave[row][column]) << row << "," << column;
         }
     }
 }
@@ -291,12 +321,12 @@ TEST_F(ConfigurationTest, CaveIsTakenRowByRowAndCounted)
 TEST_F(ConfigurationTest, CaveNumbersAreStoredUnchecked)
 {
     folder.write("pole.txt", "-1 +5 0 2147483647 -2147483648 0007 123456789" + AnsiString(" 9").repeated(218));
-    loadCaveField();
-    EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ((std::array<int, 7> {caveField[0][0], caveField[0][1], caveField[0][2], caveField[0][3], caveField[0][4],
-                                   caveField[0][5], caveField[0][6]}),
+    const ConfigurationReading reading = readAtStartUp();
+    EXPECT_EQ(said(reading), amongMissing("pole.txt", {}));
+    const auto &row = reading.configuration.cave[0];
+    EXPECT_EQ((std::array<int, 7> {row[0], row[1], row[2], row[3], row[4], row[5], row[6]}),
               (std::array<int, 7> {-1, 5, 0, 2147483647, -2147483647 - 1, 7, 123456789}));
-    EXPECT_EQ(caveField[14][14], 9);
+    EXPECT_EQ(reading.configuration.cave[14][14], 9);
 }
 
 // Only a regular file of at most a megabyte is read: anything else counts as unreadable, with that file's own
@@ -306,20 +336,11 @@ TEST_F(ConfigurationTest, OnlyRegularFilesOfAtMostAMegabyteAreRead)
     const AnsiString fullCave = numberedCave(CaveSize * CaveSize);
     const AnsiString megabyteCave = fullCave + AnsiString(MaxConfigurationBytes - fullCave.size(), ' ');
     ASSERT_EQ(megabyteCave.size(), MaxConfigurationBytes);
-    readAlone("pole.txt", megabyteCave, loadCaveField);
-    EXPECT_TRUE(messages.texts.isEmpty()) << "a megabyte is still read";
-    EXPECT_EQ(caveField[14][14], 1224);
+    const ConfigurationReading megabyte = readAlone("pole.txt", megabyteCave);
+    EXPECT_EQ(said(megabyte), amongMissing("pole.txt", {})) << "a megabyte is still read";
+    EXPECT_EQ(megabyte.configuration.cave[14][14], 1224);
 
-    const struct {
-        const char *name;
-        void (*step)();
-        QStringList messages;
-    } files[] = {
-        {"limit.txt", loadTimeLimit, {}},
-        {"kody.txt", loadCodes, {CodesMissing}},
-        {"hesla.txt", loadPasswords, {PasswordsMissing}},
-        {"pole.txt", loadCaveField, {CaveMissing}},
-    };
+    const char *const files[] = {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"};
     const std::function<bool(const QString &)> specialFiles[] = {
         [](const QString &name) { return mkfifo(QFile::encodeName(name).constData(), 0600) == 0; },
         [](const QString &name) { return QFile::link(QStringLiteral("/dev/zero"), name); },
@@ -329,22 +350,18 @@ TEST_F(ConfigurationTest, OnlyRegularFilesOfAtMostAMegabyteAreRead)
             return file.open(QIODevice::WriteOnly) && file.write(megabyteCave + "1") == MaxConfigurationBytes + 1;
         },
     };
-    for (const auto &file : files) {
+    for (const char *file : files) {
         for (std::size_t kind = 0; kind < std::size(specialFiles); ++kind) {
-            SCOPED_TRACE(file.name + std::string(" of kind ") + std::to_string(kind));
+            SCOPED_TRACE(file + std::string(" of kind ") + std::to_string(kind));
             WorkingFolder here;
-            ASSERT_TRUE(specialFiles[kind](QString::fromLatin1(file.name)));
-            resetGameState();
-            setDefaultPasswords();
-            messages.texts.clear();
-            file.step();
-            EXPECT_EQ(messages.texts, file.messages);
-            if (file.step == loadTimeLimit) {
-                EXPECT_EQ(timeLimit, OneHour);
-            }
-            EXPECT_EQ(passwords[0], builtinAdminPassword());
-            EXPECT_EQ(codes[1], builtinCode(1));
-            EXPECT_EQ(caveField, defaultCave);
+            ASSERT_TRUE(specialFiles[kind](QString::fromLatin1(file)));
+            const ConfigurationReading reading = readAtStartUp();
+            EXPECT_EQ(said(reading), amongMissing("", {}));
+            EXPECT_FALSE(reading.limitError.has_value());
+            EXPECT_EQ(reading.configuration.timeLimit, OneHour);
+            EXPECT_EQ(reading.configuration.passwords[0], builtinAdminPassword());
+            EXPECT_EQ(reading.configuration.codes[1], builtinCode(1));
+            EXPECT_EQ(reading.configuration.cave, defaultCave);
         }
     }
 }
@@ -355,12 +372,16 @@ TEST_F(ConfigurationTest, Utf16FilesWithAByteOrderMarkReadLikeUtf8)
 {
     const QString cave = QString::fromLatin1(numberedCave(CaveSize * CaveSize, QByteArray(" ")));
     const FileReading readings[] = {
-        {"limit.txt", loadTimeLimit, [] { return timeLimit == EncodeTime(0, 30, 0); }, {}},
-        {"hesla.txt", loadPasswords,
-         [] { return adminPassword == cp1250(u"Jaskyňa") && passwords[1] == cp1250(u"Šesť"); }, {passwordsShort(2)}},
-        {"kody.txt", loadCodes, [] { return codes[1] == cp1250(u"Škrečok") && codes[2] == cp1250(u"ďateľ"); },
+        {"limit.txt", [](const Configuration &read) { return read.timeLimit == EncodeTime(0, 30, 0); }, {}},
+        {"hesla.txt",
+         [](const Configuration &read) {
+             return read.passwords[0] == cp1250(u"Jaskyňa") && read.passwords[1] == cp1250(u"Šesť");
+         },
+         {passwordsShort(2)}},
+        {"kody.txt",
+         [](const Configuration &read) { return read.codes[1] == cp1250(u"Škrečok") && read.codes[2] == cp1250(u"ďateľ"); },
          {codesShort(2)}},
-        {"pole.txt", loadCaveField, [] { return caveField[14][14] == 1224 && caveField[0][1] == 1001; }, {}},
+        {"pole.txt", [](const Configuration &read) { return read.cave[14][14] == 1224 && read.cave[0][1] == 1001; }, {}},
     };
     const QString texts[] = {QStringLiteral("0:30:00\r\n"), QStringLiteral("Jaskyňa\r\nŠesť\r\n"),
                              QStringLiteral("Škrečok ďateľ\r\n"), cave};
@@ -369,9 +390,10 @@ TEST_F(ConfigurationTest, Utf16FilesWithAByteOrderMarkReadLikeUtf8)
             const FileReading &reading = readings[file];
             SCOPED_TRACE(std::string(reading.name) + (encoding == QStringConverter::Utf16LE ? " LE" : " BE"));
             QStringEncoder toUtf16(encoding, QStringConverter::Flag::WriteBom);
-            readAlone(QString::fromLatin1(reading.name), QByteArray(toUtf16(texts[file])), reading.step);
-            EXPECT_TRUE(reading.readAsExpected());
-            EXPECT_EQ(messages.texts, reading.messages);
+            const QString name = QString::fromLatin1(reading.name);
+            const ConfigurationReading read = readAlone(name, QByteArray(toUtf16(texts[file])));
+            EXPECT_TRUE(reading.readAsExpected(read.configuration));
+            EXPECT_EQ(said(read), amongMissing(name, reading.messages));
         }
     }
 }
@@ -384,14 +406,18 @@ TEST_F(ConfigurationTest, AMixedFileIsNamedWithItsFirstMixedLine)
     const AnsiString mixedWords = twoWords + utf8(u"čučoriedka\r\n") + cp1250(u"žaba\r\n") + utf8(u"ťava\r\n");
     const AnsiString comment = utf8(u"posledný riadok s poľom\r\n");
     const FileReading readings[] = {
-        {"kody.txt", loadCodes, [] { return codes[3] == utf8(u"čučoriedka") && codes[4] == cp1250(u"žaba"); },
+        {"kody.txt",
+         [](const Configuration &read) {
+             return read.codes[3] == utf8(u"čučoriedka") && read.codes[4] == cp1250(u"žaba");
+         },
          {mixedFile("kody.txt", 3), codesShort(5)}},
-        {"hesla.txt", loadPasswords, [] { return adminPassword == utf8(u"Jaskyňa"); },
+        {"hesla.txt", [](const Configuration &read) { return read.passwords[0] == utf8(u"Jaskyňa"); },
          {mixedFile("hesla.txt", 1), passwordsShort(2)}},
-        {"limit.txt", loadTimeLimit, [] { return timeLimit == EncodeTime(0, 30, 0); }, {mixedFile("limit.txt", 2)}},
-        {"pole.txt", loadCaveField, [] { return caveField[14][14] == 1224; }, {mixedFile("pole.txt", 16)}},
-        {"kody.txt", loadCodes, [] { return codes[1] == cp1250(u"Škrečok"); }, {codesShort(2)}},
-        {"kody.txt", loadCodes, [] { return codes[2] == cp1250(u"ďateľ"); }, {codesShort(2)}},
+        {"limit.txt", [](const Configuration &read) { return read.timeLimit == EncodeTime(0, 30, 0); },
+         {mixedFile("limit.txt", 2)}},
+        {"pole.txt", [](const Configuration &read) { return read.cave[14][14] == 1224; }, {mixedFile("pole.txt", 16)}},
+        {"kody.txt", [](const Configuration &read) { return read.codes[1] == cp1250(u"Škrečok"); }, {codesShort(2)}},
+        {"kody.txt", [](const Configuration &read) { return read.codes[2] == cp1250(u"ďateľ"); }, {codesShort(2)}},
     };
     const AnsiString files[] = {
         mixedWords,
@@ -404,21 +430,82 @@ TEST_F(ConfigurationTest, AMixedFileIsNamedWithItsFirstMixedLine)
     for (std::size_t file = 0; file < std::size(readings); ++file) {
         const FileReading &reading = readings[file];
         SCOPED_TRACE(std::string(reading.name) + " " + std::to_string(file));
-        readAlone(QString::fromLatin1(reading.name), files[file], reading.step);
-        EXPECT_TRUE(reading.readAsExpected());
-        EXPECT_EQ(messages.texts, reading.messages);
+        const QString name = QString::fromLatin1(reading.name);
+        const ConfigurationReading read = readAlone(name, files[file]);
+        EXPECT_TRUE(reading.readAsExpected(read.configuration));
+        EXPECT_EQ(said(read), amongMissing(name, reading.messages));
     }
 }
 
 // With no file at all: one hour, the built-in words, and exactly three messages in the order kody, hesla, pole.
 TEST_F(ConfigurationTest, AllFilesMissingGiveThreeMessagesInOrder)
 {
-    loadConfiguration();
-    EXPECT_EQ(messages.texts, (QStringList {CodesMissing, PasswordsMissing, CaveMissing}));
-    EXPECT_EQ(timeLimit, OneHour);
-    EXPECT_EQ(passwords[0], builtinAdminPassword());
-    EXPECT_EQ(passwords[6], builtinGroupPassword(6));
-    EXPECT_EQ(caveField, defaultCave);
+    const ConfigurationReading reading = readAtStartUp();
+    EXPECT_TRUE(reading.limitMessages.isEmpty());
+    EXPECT_EQ(reading.messages, (QStringList {CodesMissing, PasswordsMissing, CaveMissing}));
+    const Configuration &read = reading.configuration;
+    EXPECT_EQ(read.timeLimit, OneHour);
+    EXPECT_EQ(read.passwords, builtinConfiguration().passwords);
+    EXPECT_EQ(read.codes[1], builtinCode(1));
+    EXPECT_EQ(read.cave, defaultCave);
+}
+
+// What a file does not supply keeps the value read started from, as a second reading keeps the first's;
+// the limit starts from one hour and the groups' passwords from the built-in ones all the same.
+TEST_F(ConfigurationTest, WhatNoFileSuppliesKeepsTheValueStartedFrom)
+{
+    Configuration start = builtinConfiguration();
+    start.timeLimit = EncodeTime(0, 30, 0);
+    start.codes[2] = "skor";
+    start.codes[30] = "posledne";
+    start.passwords[0] = "SpravcaPredtym";
+    start.passwords[4] = "skupinaPredtym";
+    start.cave[0][0] = 77;
+    start.cave[14][14] = 88;
+    folder.write("kody.txt", "prve\r\n");
+    folder.write("pole.txt", "5\r\n");
+    const ConfigurationReading reading = readConfigurationFiles(start);
+    const Configuration &read = reading.configuration;
+    EXPECT_EQ(read.timeLimit, OneHour);
+    EXPECT_EQ(read.codes[1], "prve");
+    EXPECT_EQ(read.codes[2], "skor");
+    EXPECT_EQ(read.codes[30], "posledne");
+    EXPECT_EQ(read.passwords[0], "SpravcaPredtym");
+    EXPECT_EQ(read.passwords[4], builtinGroupPassword(4));
+    EXPECT_EQ(read.cave[0][0], 5);
+    EXPECT_EQ(read.cave[14][14], 88);
+    EXPECT_EQ(reading.messages, (QStringList {codesShort(1), PasswordsMissing, caveShort(1)}));
+}
+
+// The game's variables give the values to start from and take what was read, the administrator's
+// password in both of its places.
+TEST_F(ConfigurationTest, TheGameStartsFromItsVariablesAndTakesTheReading)
+{
+    codes[3] = "hrane";
+    adminPassword = "SpravcaHry";
+    caveField[2][2] = -4;
+    timeLimit = EncodeTime(0, 10, 0);
+    const Configuration current = currentConfiguration();
+    EXPECT_EQ(current.codes[3], "hrane");
+    EXPECT_EQ(current.passwords[0], "SpravcaHry");
+    EXPECT_EQ(current.cave[2][2], -4);
+    EXPECT_EQ(current.timeLimit, EncodeTime(0, 10, 0));
+
+    Configuration read = builtinConfiguration();
+    read.timeLimit = EncodeTime(2, 0, 0);
+    read.codes[0] = "nie kod";
+    read.codes[30] = "tridsiaty";
+    read.passwords[0] = "NovySpravca";
+    read.passwords[6] = "siesta";
+    read.cave[14][0] = 12;
+    useConfiguration(read);
+    EXPECT_EQ(timeLimit, EncodeTime(2, 0, 0));
+    EXPECT_EQ(codes[0], "0") << "no code word's";
+    EXPECT_EQ(codes[3], builtinCode(3));
+    EXPECT_EQ(codes[30], "tridsiaty");
+    EXPECT_EQ(adminPassword, "NovySpravca");
+    EXPECT_EQ(passwords, read.passwords);
+    EXPECT_EQ(caveField, read.cave);
 }
 
 // The sample files, as organisers write them (CR LF, Windows-1250), are read whole without a message.
@@ -426,9 +513,11 @@ TEST_F(ConfigurationTest, SampleFilesAreReadWhole)
 {
     for (const char *name : {"limit.txt", "kody.txt", "hesla.txt", "pole.txt"})
         folder.write(name, fixture(name));
-    loadConfiguration();
+    const ConfigurationReading reading = readAtStartUp();
+    EXPECT_TRUE(said(reading).isEmpty()) << said(reading).join('\n').toStdString();
+    EXPECT_FALSE(reading.limitError.has_value());
+    useConfiguration(reading.configuration);
 
-    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
     EXPECT_EQ(timeLimit, EncodeTime(0, 45, 0));
     EXPECT_EQ(codes[1], "Stalaktit");
     EXPECT_EQ(codes[3], win1250::fromUnicode(u"Škrečok"));

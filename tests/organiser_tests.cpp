@@ -97,13 +97,13 @@ TEST(CodeCards, areTheWordsTheGameUses)
     // The cards carry kody.txt's words when there is one, the built-in words otherwise.
     WorkingFolder folder;
     resetGameState();
-    RecordingMessages messages;
-    loadCodes();
+    const auto readFolder = [] { useConfiguration(readConfigurationFiles(currentConfiguration()).configuration); };
+    readFolder();
     EXPECT_EQ(codeWordsInPlay().first(), win1250::toUnicode(builtinCode(1)));
     const AnsiString codes = fixture(QStringLiteral("kody.txt"));
     ASSERT_FALSE(codes.isEmpty());
     folder.write(QStringLiteral("kody.txt"), codes);
-    loadCodes();
+    readFolder();
     const QStringList words = codeWordsInPlay();
     ASSERT_EQ(words.size(), CodeCount);
     EXPECT_EQ(words[2], QStringLiteral("Škrečok"));
@@ -728,8 +728,8 @@ TEST_F(GameLength, takesEffectAtOnceAndIsKeptInLimitTxt)
     EXPECT_EQ(board->timeLeftText(), QStringLiteral("Zostáva 1:10:00"));
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(answers.questions.isEmpty());
-    loadTimeLimit();
-    EXPECT_EQ(TimeToStr(timeLimit), QStringLiteral("1:30:00"));
+    EXPECT_EQ(TimeToStr(readConfigurationFiles(currentConfiguration()).configuration.timeLimit),
+              QStringLiteral("1:30:00"));
     const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
     ASSERT_EQ(history.size(), 3);
     EXPECT_TRUE(history[1].endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r")) << history[1].constData();

@@ -105,13 +105,14 @@ PreparedGame builtinGame()
     return game;
 }
 
-// The start-up's own reading of the working folder, on fresh state.
+// The start-up's own reading of the working folder, on fresh state, taken into the game's variables.
 QStringList startupMessages()
 {
     resetGameState();
-    RecordingMessages messages;
-    loadConfiguration();
-    return messages.texts;
+    const ConfigurationReading reading = readConfigurationFiles(currentConfiguration());
+    useConfiguration(reading.configuration);
+    EXPECT_FALSE(reading.limitError.has_value()) << "the start-up would end";
+    return reading.limitMessages + reading.messages;
 }
 
 } // namespace

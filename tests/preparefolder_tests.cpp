@@ -140,8 +140,7 @@ TEST_F(PreparationFolder, keepsTheSecondsOfTheTimeLimit)
         setFirstCode(*window, QStringLiteral("zmena"));
         ASSERT_TRUE(window->save());
         EXPECT_EQ(folder.read(QStringLiteral("limit.txt")), c.limit);
-        loadTimeLimit();
-        EXPECT_EQ(timeLimit, c.read);
+        EXPECT_EQ(readConfigurationFiles(currentConfiguration()).configuration.timeLimit, c.read);
     }
     folder.write(QStringLiteral("limit.txt"), "0:45:30\r\n");
     const auto window = openWindow();

@@ -31,9 +31,6 @@ namespace {
 constexpr int LineCount = 442;
 constexpr int FirstGroupLine = 226;
 constexpr int GroupLines = 36;
-const QString Faulty = QStringLiteral("Vstupný súbor chybný!");
-const QString NotFound = QStringLiteral("Nenašiel som vstupný súbor!");
-const QString SaveFailed = QStringLiteral("Hru sa nepodarilo uložiť do súboru data.txt!");
 
 struct SavedState
 {
@@ -192,7 +189,7 @@ TEST_F(SavedGameTest, LoadRestoresWhatWasSaved)
     ASSERT_TRUE(saveGame());
     resetGameState();
 
-    ASSERT_TRUE(loadGame());
+    ASSERT_EQ(loadGame().result, LoadResult::loaded);
     expectState(saved);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -202,7 +199,7 @@ TEST_F(SavedGameTest, SampleFileReadsAndSavesBackUnchanged)
 {
     const AnsiString sample = fixture("data.txt");
     folder.write("data.txt", sample);
-    ASSERT_TRUE(loadGame());
+    ASSERT_EQ(loadGame().result, LoadResult::loaded);
 
     CaveField cave = defaultCave;
     const std::pair<int, int> emptied[] = {{4, 7}, {7, 10}, {8, 10}, {9, 10}, {7, 4}};
@@ -253,13 +250,13 @@ TEST_F(SavedGameTest, LoadAcceptsEveryFormOfAValidFile)
         SCOPED_TRACE(c.what);
         folder.write("data.txt", c.file);
         resetGameState();
-        ASSERT_TRUE(loadGame());
+        ASSERT_EQ(loadGame().result, LoadResult::loaded);
         expectState(saved);
     }
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 }
 
-// A faulty file is refused with its one message and changes nothing in the state.
+// A faulty file is refused with its one outcome and changes nothing in the state.
 TEST_F(SavedGameTest, LoadRefusesAFaultyFileAndChangesNothing)
 {
     setDistinctGame();
@@ -270,22 +267,24 @@ TEST_F(SavedGameTest, LoadRefusesAFaultyFileAndChangesNothing)
     const struct {
         const char *what;
         std::optional<AnsiString> file;
-        QString message;
+        LoadResult result;
+        QString timeError; // for a start time that is no time
     } cases[] = {
-        {"missing", std::nullopt, NotFound},
-        {"empty", "", Faulty},
-        {"ends after the rooms", firstLines(text, 225), Faulty},
-        {"441 lines", firstLines(text, 441), Faulty},
-        {"last line without its line end", text.chopped(2), Faulty},
-        {"a room that is a word", replaceLine(100, "kamen"), Faulty},
-        {"a colour beyond 32 bits", replaceLine(227, "4294967295"), Faulty},
-        {"a NUL after a number", replaceLine(300, AnsiString("3\0", 2)), Faulty},
-        {"byte 26 in the middle", replaceLine(250, "\x1A"), Faulty},
-        {"column 15", replaceLine(FirstGroupLine + 2 * GroupLines + 4, "15"), Faulty},
-        {"row -1", replaceLine(FirstGroupLine + 5 * GroupLines + 5, "-1"), Faulty},
-        {"a blank after the number before a name", replaceLine(225, "1400 "), Faulty},
-        {"a start time that is no time", replaceLine(442, "25:00:00"), "'25:00:00' is not a valid time"},
-        {"an empty start time", replaceLine(442, ""), "'' is not a valid time"},
+        {"missing", std::nullopt, LoadResult::missing, {}},
+        {"empty", "", LoadResult::broken, {}},
+        {"ends after the rooms", firstLines(text, 225), LoadResult::broken, {}},
+        {"441 lines", firstLines(text, 441), LoadResult::broken, {}},
+        {"last line without its line end", text.chopped(2), LoadResult::broken, {}},
+        {"a room that is a word", replaceLine(100, "kamen"), LoadResult::broken, {}},
+        {"a colour beyond 32 bits", replaceLine(227, "4294967295"), LoadResult::broken, {}},
+        {"a NUL after a number", replaceLine(300, AnsiString("3\0", 2)), LoadResult::broken, {}},
+        {"byte 26 in the middle", replaceLine(250, "\x1A"), LoadResult::broken, {}},
+        {"column 15", replaceLine(FirstGroupLine + 2 * GroupLines + 4, "15"), LoadResult::broken, {}},
+        {"row -1", replaceLine(FirstGroupLine + 5 * GroupLines + 5, "-1"), LoadResult::broken, {}},
+        {"a blank after the number before a name", replaceLine(225, "1400 "), LoadResult::broken, {}},
+        {"a start time that is no time", replaceLine(442, "25:00:00"), LoadResult::startTimeBad,
+         "'25:00:00' is not a valid time"},
+        {"an empty start time", replaceLine(442, ""), LoadResult::startTimeBad, "'' is not a valid time"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,11 +294,12 @@ TEST_F(SavedGameTest, LoadRefusesAFaultyFileAndChangesNothing)
         resetGameState();
         gameStartTime = EncodeTime(8, 0, 0);
         const SavedState before = currentState();
-        messages.texts.clear();
-        EXPECT_FALSE(loadGame());
-        EXPECT_EQ(messages.texts, QStringList {c.message});
+        const LoadOutcome outcome = loadGame();
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.startTimeError ? outcome.startTimeError->message() : QString(), c.timeError);
         expectState(before);
     }
+    EXPECT_TRUE(messages.texts.isEmpty()) << "the loader shows nothing itself";
 }
 
 // Every name a field can hold saves and loads back unchanged; a name no field can hold still saves a file
@@ -341,7 +341,7 @@ TEST_F(SavedGameTest, EveryNameSavesAFileThatLoads)
         expected.startTime = EncodeTime(13, 5, 9);
         ASSERT_TRUE(saveGame());
         resetGameState();
-        ASSERT_TRUE(loadGame());
+        ASSERT_EQ(loadGame().result, LoadResult::loaded);
         expectState(expected);
     }
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
@@ -357,7 +357,7 @@ TEST_F(SavedGameTest, SaveWorksInAFolderWhoseNameIsNotUtf8)
     const bool saved = saveGame();
     const AnsiString expected = savedGameText();
     resetGameState();
-    const bool loaded = loadGame();
+    const bool loaded = loadGame().result == LoadResult::loaded;
     QFile written(QStringLiteral("data.txt"));
     const AnsiString bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : AnsiString();
     ::unlink("data.txt");
@@ -436,7 +436,7 @@ TEST_F(SavedGameTest, SaveKeepsTheLinkAndThePermissions)
         EXPECT_EQ(QDir(QFileInfo(c.written).path()).entryList(QDir::Files | QDir::Hidden).filter(u".kavernik"),
                   QStringList()) << "no temporary file left";
         resetGameState();
-        EXPECT_TRUE(loadGame());
+        EXPECT_EQ(loadGame().result, LoadResult::loaded);
     }
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 }
@@ -471,21 +471,18 @@ TEST_F(SavedGameTest, TimesReadAlikeInTheLimitAndTheSavedGame)
         SCOPED_TRACE(line.toStdString());
         folder.write("limit.txt", line + "\r\n");
         folder.write("data.txt", firstLines(game, LineCount - 1) + line + "\r\n");
-        QString limitError;
-        timeLimit = 0;
-        try {
-            loadTimeLimit();
-        } catch (const EConvertError &error) {
-            limitError = error.message();
-        }
-        messages.texts.clear();
+        const ConfigurationReading limit = readConfigurationFiles(currentConfiguration());
         gameStartTime = 0;
-        EXPECT_EQ(loadGame(), isTime);
-        EXPECT_EQ(limitError.isEmpty(), isTime);
-        EXPECT_EQ(messages.texts.value(0), limitError);
+        const LoadOutcome load = loadGame();
+        EXPECT_EQ(load.result == LoadResult::loaded, isTime);
+        EXPECT_EQ(limit.limitError.has_value(), !isTime);
+        const auto errorText = [](const std::optional<EConvertError> &error) {
+            return error ? error->message() : QString();
+        };
+        EXPECT_EQ(errorText(load.startTimeError), errorText(limit.limitError));
         if (isTime) {
             EXPECT_EQ(gameStartTime, EncodeTime(10, 0, 0));
-            EXPECT_EQ(timeLimit, EncodeTime(10, 0, 0));
+            EXPECT_EQ(limit.configuration.timeLimit, EncodeTime(10, 0, 0));
         }
     }
 }
@@ -502,9 +499,7 @@ TEST_F(SavedGameTest, LoadRefusesAFileLargerThanTheCap)
         ASSERT_TRUE(QFile::resize(QStringLiteral("data.txt"), size));
         resetGameState();
         const SavedState before = currentState();
-        messages.texts.clear();
-        EXPECT_FALSE(loadGame());
-        EXPECT_EQ(messages.texts, QStringList {Faulty});
+        EXPECT_EQ(loadGame().result, LoadResult::tooLarge);
         expectState(before);
     }
 }
@@ -519,10 +514,8 @@ TEST_F(SavedGameTest, LoadReadsOnlyARegularFile)
         {"folder", [this] { return QDir(folder.path()).mkdir("data.txt"); }},
     };
     for (const auto &[kind, make] : kinds) {
-        messages.texts.clear();
         ASSERT_TRUE(make()) << kind;
-        EXPECT_FALSE(loadGame()) << kind;
-        EXPECT_EQ(messages.texts, QStringList {NotFound}) << kind;
+        EXPECT_EQ(loadGame().result, LoadResult::missing) << kind;
         ASSERT_TRUE(QFile::remove("data.txt") || QDir(folder.path()).rmdir("data.txt")) << kind;
     }
 }
@@ -530,6 +523,10 @@ TEST_F(SavedGameTest, LoadReadsOnlyARegularFile)
 // A save that cannot be written leaves the old file whole; the failure is reported once, again only after a success.
 TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndReportsOnce)
 {
+    QSignalSpy reports(&saveStatus(), &SaveStatus::failingChanged);
+    const auto failures = [&] { return std::count_if(reports.begin(), reports.end(), [](const QList<QVariant> &report) {
+                                    return report[0].toBool();
+                                }); };
     setDistinctGame();
     ASSERT_TRUE(saveGame());
     const AnsiString old = folder.read("data.txt");
@@ -543,7 +540,7 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndReportsOnce)
     EXPECT_FALSE(tornSave());
     EXPECT_EQ(folder.read("data.txt"), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"data.txt"});
-    EXPECT_EQ(messages.texts, QStringList {SaveFailed}) << "reported once";
+    EXPECT_EQ(failures(), 1) << "reported once";
 
     EXPECT_TRUE(saveGame());
     EXPECT_EQ(folder.read("data.txt"), savedGameText());
@@ -553,11 +550,12 @@ TEST_F(SavedGameTest, FailedSaveKeepsTheOldFileAndReportsOnce)
         EXPECT_FALSE(saveGame());
         EXPECT_FALSE(saveGame());
     }
-    EXPECT_EQ(messages.texts, (QStringList {SaveFailed, SaveFailed})) << "again after a success";
+    EXPECT_EQ(failures(), 2) << "again after a success";
 
     // Leaves the saved game's memory of failures as it found it.
     EXPECT_TRUE(saveGame());
-    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(failures(), 2);
+    EXPECT_TRUE(messages.texts.isEmpty()) << "the saver shows nothing itself";
 }
 
 // The save status says whether the last save failed, and tells only when that changes.

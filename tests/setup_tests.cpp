@@ -8,6 +8,7 @@
 #include "core/savedgame.h"
 #include "core/savedgamebackup.h"
 #include "core/sentences.h"
+#include "core/textfile.h"
 #include "platform/tpanel.h"
 #include "platform/tradiogroup.h"
 #include "platform/win1250.h"
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -149,17 +151,32 @@ TEST_F(SetupTest, ReturnRestoresTheSavedGame)
     EXPECT_TRUE(shown("Panel1"));
 }
 
-// A refused return keeps the set-up screen, so a new cave can still be started.
+// A refused return says why in one message and keeps the set-up screen, so a new cave can still be started.
 TEST_F(SetupTest, RefusedReturnKeepsTheSetupScreen)
 {
-    returnToSavedCave();
-    EXPECT_EQ(messages.texts, QStringList {QStringLiteral("Nenašiel som vstupný súbor!")});
-    folder.write(SavedGameFile, "1\r\n2\r\n");
-    returnToSavedCave();
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("Vstupný súbor chybný!"));
-    EXPECT_TRUE(shown("Panel3"));
-    EXPECT_FALSE(gameReady);
-    EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    const AnsiString game = savedGameText();
+    const AnsiString beforeTime = game.left(game.lastIndexOf('\n', game.size() - 2) + 1);
+    const struct {
+        const char *what;
+        std::optional<AnsiString> file;
+        QString message;
+    } cases[] = {
+        {"missing", std::nullopt, QStringLiteral("Nenašiel som vstupný súbor!")},
+        {"broken", "1\r\n2\r\n", QStringLiteral("Vstupný súbor chybný!")},
+        {"too large", game + AnsiString(MaxConfigurationBytes, ' '), QStringLiteral("Vstupný súbor chybný!")},
+        {"a start time that is no time", beforeTime + "25:00:00\r\n", QStringLiteral("'25:00:00' is not a valid time")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.file)
+            folder.write(SavedGameFile, *c.file);
+        messages.texts.clear();
+        returnToSavedCave();
+        EXPECT_EQ(messages.texts, QStringList {c.message});
+        EXPECT_TRUE(shown("Panel3"));
+        EXPECT_FALSE(gameReady);
+        EXPECT_FALSE(control<QTimer>("Timer1")->isActive());
+    }
     ScriptedAnswers replaceTheBrokenFile;
     replaceTheBrokenFile.answer = true;
     startNewCave();

@@ -10,6 +10,7 @@
 #include "platform/formfont.h"
 #include "platform/placement.h"
 #include "platform/timage.h"
+#include "platform/win1250.h"
 #include "shell/Unit2.h"
 #include "shell/folderlock.h"
 
@@ -155,6 +156,28 @@ TEST_F(ShellTest, MissingFilesAreReportedBeforeTheWindowShows)
     EXPECT_EQ(windowsShown, 0);
 }
 
+// limit.txt is reported at once, before the window is arranged and given its caption; kody.txt,
+// hesla.txt and pole.txt come last, under the set-up caption.
+TEST_F(ShellTest, LimitIsReportedBeforeTheCaptionAndTheOtherFilesAfterIt)
+{
+    folder.write("limit.txt", "0:30:00");
+    QStringList captions;
+    QList<bool> arranged;
+    messages.whileOpen = [&](const QString &) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("TForm1")) {
+                captions << window->windowTitle();
+                arranged << !window->findChild<QWidget *>("Panel1")->isEnabled();
+            }
+        }
+    };
+    start();
+    EXPECT_EQ(messages.texts, (QStringList {QStringLiteral("Vstupný súbor limit.txt chybný!"), NoCodes, NoPasswords, NoField}));
+    EXPECT_EQ(captions, (QStringList {QString(), SetUpCaption, SetUpCaption, SetUpCaption}));
+    EXPECT_EQ(arranged, (QList<bool> {false, true, true, true}));
+    EXPECT_EQ(timeLimit, OneHour);
+}
+
 // Start-up reads kody.txt, hesla.txt and pole.txt in this order and reports each missing or short one once.
 TEST_F(ShellTest, ConfigurationIsReportedInFileOrder)
 {
@@ -202,6 +225,40 @@ TEST_F(ShellTest, TimeLimitThatIsNoTimeStopsTheStartUp)
     }
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(folder.exists(SavedGameFile));
+}
+
+// Reading the folder again before the set-up says what the start-up says, in its order, shows a limit
+// that is no time and keeps the hour, and keeps what the files no longer supply from the last reading,
+// but for the groups' passwords, which go back to the built-in ones.
+TEST_F(ShellTest, ReadingAgainKeepsWhatTheFilesNoLongerSupply)
+{
+    folder.write("limit.txt", "0:30:00\r\n");
+    folder.write("kody.txt", numbered("kod", CodeCount));
+    folder.write("hesla.txt", numbered("heslo", GroupCount + 1));
+    start();
+    ASSERT_EQ(timeLimit, EncodeTime(0, 30, 0));
+    ASSERT_EQ(passwords[1], "heslo2");
+
+    folder.write("limit.txt", "abc\r\n" + QStringLiteral("čas\r\n").toUtf8() + win1250::fromUnicode(u"čas\r\n"));
+    folder.write("kody.txt", "novy\r\n");
+    ASSERT_TRUE(QFile::remove(QStringLiteral("hesla.txt")));
+    folder.write("pole.txt", "5\r\n");
+    messages.texts.clear();
+    readConfigurationAgain(form.get());
+    EXPECT_EQ(messages.texts,
+              (QStringList {QStringLiteral("Súbor limit.txt má na riadku 2 písmená v kódovaní UTF-8, hoci zvyšok súboru je "
+                                           "vo Windows-1250, preto sa zobrazia pokazené. Ulož celý súbor v jednom kódovaní."),
+                            QStringLiteral("'abc' is not a valid time"),
+                            QStringLiteral("Súbor s kódmi obsahuje len 1 kódov. Zvyšné ostanú default."), NoPasswords,
+                            QStringLiteral("Súbor s poľom obsahuje len 1 údajov. Zvyšné ostanú default.")}));
+    EXPECT_EQ(timeLimit, OneHour);
+    EXPECT_EQ(codes[1], "novy");
+    EXPECT_EQ(codes[2], "kod2");
+    EXPECT_EQ(adminPassword, "heslo1");
+    EXPECT_EQ(passwords[0], "heslo1");
+    EXPECT_EQ(passwords[1], builtinGroupPassword(1));
+    EXPECT_EQ(caveField[0][0], 5);
+    EXPECT_EQ(caveField[0][1], defaultCave[0][1]);
 }
 
 // Start-up leaves the set-up screen alone on the window under its caption, the overview waiting on

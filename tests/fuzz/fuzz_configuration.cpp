@@ -23,10 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     resetGameState();
-    try {
-        loadConfiguration();
-    } catch (const EConvertError &) {
-        // A first line of limit.txt that is not a time ends the start-up: a defined outcome.
-    }
+    // A first line of limit.txt that is not a time, which ends the start-up, is a defined outcome too.
+    const ConfigurationReading reading = readConfigurationFiles(currentConfiguration());
+    useConfiguration(reading.configuration);
     return 0;
 }

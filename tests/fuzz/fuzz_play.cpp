@@ -56,7 +56,7 @@ private:
         window.folder.write(SavedGameFile, savedGame);
         if (!gameReady) {
             window.returnToSavedCave();
-        } else if (loadGame()) {
+        } else if (loadGame().result == LoadResult::loaded) {
             window.form->drawTreasureChart();
             window.form->drawCave();
         } else {

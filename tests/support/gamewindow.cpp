@@ -21,6 +21,11 @@ std::unique_ptr<QMainWindow> newMainWindow()
     return std::make_unique<TForm1>();
 }
 
+void readConfigurationAgain(QMainWindow *window)
+{
+    static_cast<TForm1 *>(window)->readConfiguration();
+}
+
 void GameWindow::open()
 {
     resetGameState();

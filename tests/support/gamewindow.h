@@ -18,6 +18,8 @@ class QWindow;
 
 // The main window as the program makes it, on the game state as it stands.
 std::unique_ptr<QMainWindow> newMainWindow();
+// The window reads the folder's four files again, as a preparation saved from the set-up screen asks.
+void readConfigurationAgain(QMainWindow *window);
 
 // Types `text` through `window`, as a keyboard does, into whatever holds the keyboard there.
 void typeKeys(QWindow *window, const QString &text);
