@@ -3,6 +3,7 @@
 """Each folder of the game includes only the folders below it, so the inside points one way.
 
 The handlers of TForm1 in the screens' folders include shell/Unit1.h, which lies below them too.
+The rules of core/ read and decide; only the windows above them show a message.
 """
 import pathlib
 import re
@@ -21,6 +22,8 @@ LEVELS = {
     "organiser": 5,  # the menu Hra opens the preparation window
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.MULTILINE)
+# Headers that a folder may not include although they lie below it.
+FORBIDDEN = {"core": {"platform/messages.h"}}
 
 
 def faults(root: pathlib.Path):
@@ -28,9 +31,13 @@ def faults(root: pathlib.Path):
         for source in sorted((root / folder).iterdir()):
             if source.suffix not in {".h", ".cpp", ".in"}:
                 continue
-            for included in INCLUDE.findall(source.read_text(encoding="utf-8")):
+            text = source.read_text(encoding="utf-8")
+            for included in INCLUDE.findall(text):
                 if included in LEVELS and included != folder and LEVELS[included] >= level:
                     yield f"{source.relative_to(root)} includes {included}/, which does not lie below {folder}/"
+            for header in FORBIDDEN.get(folder, ()):
+                if f'#include "{header}"' in text:
+                    yield f"{source.relative_to(root)} includes {header}, which {folder}/ may not"
 
 
 # Folders of code that are not the game's: they may include anything.
