@@ -17,6 +17,12 @@ Groups groupsAtStart()
     return groups;
 }
 
+void standIn(Group &group, QPoint room)
+{
+    group.column = room.x();
+    group.row = room.y();
+}
+
 } // namespace
 
 GameStory::GameStory()
@@ -82,8 +88,7 @@ bool GameStory::placeGroup(const HistoryEvent &event)
     group.color = details->color;
     group.light = details->light;
     group.treasure = details->treasure;
-    group.column = details->room.x();
-    group.row = details->room.y();
+    standIn(group, details->room);
     return true;
 }
 
@@ -94,8 +99,7 @@ bool GameStory::takeStep(const HistoryEvent &event)
     if (!step)
         return false;
     Group &group = teams[event.group];
-    group.column = step->to.x();
-    group.row = step->to.y();
+    standIn(group, step->to);
     group.light -= 1;
     group.treasure += step->treasure;
     rooms[step->to.y()][step->to.x()] = 0;
@@ -110,8 +114,7 @@ bool GameStory::takeCorrection(const HistoryEvent &event)
     Group &group = teams[event.group];
     group.light = correction->lightAfter;
     group.treasure = correction->treasureAfter;
-    group.column = correction->roomAfter.x();
-    group.row = correction->roomAfter.y();
+    standIn(group, correction->roomAfter);
     return true;
 }
 
