@@ -165,6 +165,7 @@ inline const QString ReplaySpeed = QStringLiteral("Rýchlosť %1×");
 inline const QString ReplayFromStart = QStringLiteral("Od začiatku (Home)");
 inline const QString ReplayPause = QStringLiteral("Pauza (medzera)");
 inline const QString ReplayGoOn = QStringLiteral("Pokračovať (medzera)");
+inline const QString ReplayAgain = QStringLiteral("Znova (medzera)");
 inline const QString ReplaySlower = QStringLiteral("Pomalšie (−)");
 inline const QString ReplayFaster = QStringLiteral("Rýchlejšie (+)");
 inline const QString ReplayStop = QStringLiteral("Koniec (Esc)");

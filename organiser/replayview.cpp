@@ -47,11 +47,21 @@ QPolygon inView(const QPolygon &rooms, int group)
     return line;
 }
 
+// At the final frame the button plays the game again, as Space does.
+const QString &pauseButtonText(const GameReplay &replay)
+{
+    if (replay.atEnd())
+        return sentence::ReplayAgain;
+    return replay.paused() ? sentence::ReplayGoOn : sentence::ReplayPause;
+}
+
 } // namespace
 
 ReplayView::ReplayView(GameReplay replay, QWidget *board)
     : QWidget(board, board ? Qt::Widget : Qt::Window)
     , model(std::move(replay))
+    , frames(this)
+    , endHold(this)
     , lowerLayer(QStringLiteral(":/assets/entrance-lower.png"))
     , upperLayer(QStringLiteral(":/assets/entrance-upper.png"))
 {
@@ -116,7 +126,6 @@ void ReplayView::advance(std::chrono::milliseconds elapsed)
     followReplay();
 }
 
-// A click on the final frame plays the game again.
 void ReplayView::togglePause()
 {
     if (model.atEnd())
@@ -187,7 +196,7 @@ void ReplayView::followReplay()
         endHold.start();
     else if (!model.atEnd())
         endHold.stop();
-    pauseButton->setText(model.paused() ? sentence::ReplayGoOn : sentence::ReplayPause);
+    pauseButton->setText(pauseButtonText(model));
     const QSignalBlocker quiet(position);
     position->setValue(int(model.position().count()));
     if (model.eventsTaken() != shownEvents || model.atEnd() != shownEnd) {
@@ -214,6 +223,20 @@ QString ReplayView::stateText() const
 QString ReplayView::speedText() const
 {
     return sentence::ReplaySpeed.arg(QLocale(QLocale::Slovak).toString(model.speed()));
+}
+
+std::vector<int> ReplayView::lineGroups() const
+{
+    const Groups &groups = model.story().groups();
+    return model.atEnd() ? rankedByTreasure(groups) : takingPart(groups);
+}
+
+QStringList ReplayView::groupLineTexts() const
+{
+    QStringList texts;
+    for (const int group : lineGroups())
+        texts << groupLineText(model.story().groups(), group, model.atEnd());
+    return texts;
 }
 
 // A name's height: the clock and six groups' lines fill the height above the buttons.
@@ -261,7 +284,7 @@ void ReplayView::paintEvent(QPaintEvent *)
     paintClockLine(painter, clockArea(), u, clockText(), stateText(), speedText());
     const Groups &groups = model.story().groups();
     const bool ranked = model.atEnd();
-    const std::vector<int> lines = ranked ? rankedByTreasure(groups) : takingPart(groups);
+    const std::vector<int> lines = lineGroups();
     int most = 1;
     for (int group : takingPart(model.end().groups()))
         most = std::max(most, model.end().groups()[group].treasure);

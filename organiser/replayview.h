@@ -5,10 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <vector>
 
 class QPushButton;
 class QSlider;
@@ -36,6 +38,9 @@ public:
     QString clockText() const;
     QString stateText() const;
     QString speedText() const;
+    // What each group's line reads, top down: in the groups' order while the game plays, the
+    // ranking at its end.
+    QStringList groupLineTexts() const;
     QRect caveArea() const;
     QRect groupLine(int line) const;
 
@@ -58,6 +63,7 @@ private:
     void endReplay();
     void followReplay();
 
+    std::vector<int> lineGroups() const;
     int unit() const;
     QRect clockArea() const;
     const QImage &cavePicture();
