@@ -243,7 +243,7 @@ TEST(GameReplay, PlaysTheHistorysLastGame)
 }
 
 // A game that took no time is shown at its end at once; a step recorded with a clock set back
-// still comes after the step before it.
+// still comes after the step before it, going on and going back.
 TEST(GameReplay, KeepsTheHistorysOrderWhateverTheTimes)
 {
     Group first;
@@ -267,6 +267,8 @@ TEST(GameReplay, KeepsTheHistorysOrderWhateverTheTimes)
     EXPECT_EQ(roomOf(replay->story().groups()[1]), Centre);
     replay->seek(30000ms);
     EXPECT_EQ(roomOf(replay->story().groups()[1]), QPoint(9, 7));
+    replay->seek(20000ms);
+    EXPECT_EQ(roomOf(replay->story().groups()[1]), Centre) << "back before both steps";
 }
 
 // A file that is missing, cannot be read, is not the program's history or holds no game is said in
