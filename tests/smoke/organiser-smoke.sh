@@ -22,7 +22,7 @@ admin_password=správca
 setup_height=477
 # "Hra" in the menu bar, and two of its entries in the menu it opens, in the window's client area.
 game_menu_x=99
-declare -A entry=([length]='167 163' [correction]='167 185')
+declare -A entry=([length]='167 207' [correction]='167 229')
 
 # Opens the entry $1 of the menu "Hra"; $2 is its letter.
 open_entry() {
