@@ -87,11 +87,10 @@ fi
 board=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
 sleep 0.5
 board_width=$(xwininfo -id "$board" | awk '/Width:/ { print $2 }')
-board_height=$(xwininfo -id "$board" | awk '/Height:/ { print $2 }')
 clock_line=("$board" 0 0 "$board_width" 45)
-bottom=("$board" 0 $(( board_height - 45 )) "$board_width" 45)
+# Below the clock at the left: the replay's lines of the groups, or the live scoreboard's.
+lines=("$board" 0 45 $(( board_width / 2 )) 100)
 [ "$(pictures_in_a_second "${clock_line[@]}")" -gt 3 ] || fail "the replay's clock does not run"
-replay_bottom=$(python3 "$here/area-fingerprint.py" "${bottom[@]}" 1)
 
 # 2. Twice as fast, then paused.
 if [ "$mode" = mouse ]; then
@@ -102,11 +101,12 @@ else
 fi
 sleep 0.3
 [ "$(pictures_in_a_second "${clock_line[@]}")" -eq 1 ] || fail "the paused replay's clock moves"
+replay_lines=$(python3 "$here/area-fingerprint.py" "${lines[@]}" 1)
 
 # 3. The live scoreboard comes back in the replay's place; the game goes on.
 if [ "$mode" = mouse ]; then click_replay_button "$board" stop; else xdotool key Escape; fi
 sleep 0.5
-[ "$(python3 "$here/area-fingerprint.py" "${bottom[@]}" 1)" != "$replay_bottom" ] || fail "the replay stayed"
+[ "$(python3 "$here/area-fingerprint.py" "${lines[@]}" 1)" != "$replay_lines" ] || fail "the replay stayed"
 xwininfo -id "$board" | grep -q IsViewable || fail "the scoreboard closed with the replay"
 python3 "$here/close-window.py" "$window"
 expect_quiet_end
