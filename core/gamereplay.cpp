@@ -148,18 +148,22 @@ void GameReplay::takeEventsUpTo(double milliseconds)
         take(events[qsizetype(taken++)]);
 }
 
-// A step lengthens its group's path from where the story had the group; a group that got there by
-// a jump (a correction) begins a new line.
+// A step walks from where the story had its group. A passage is known by its two rooms, whichever
+// way it was walked: a day of walking to and fro draws no more than the cave's passages.
 void GameReplay::take(const HistoryEvent &event)
 {
     const bool step = event.kind == history::Step && isGroup(event.group);
     const QPoint from = step ? roomOf(now.groups()[event.group]) : QPoint();
     if (!now.apply(event) || !step)
         return;
-    QList<QPolygon> &lines = walked[std::size_t(event.group)];
-    if (lines.isEmpty() || lines.last().last() != from)
-        lines << QPolygon({from});
-    lines.last() << roomOf(now.groups()[event.group]);
+    const QPoint to = roomOf(now.groups()[event.group]);
+    const auto key = [](QPoint room) { return quint32(room.x() & 0xFF) | quint32(room.y() & 0xFF) << 8; };
+    const quint32 passage = std::min(key(from), key(to)) | std::max(key(from), key(to)) << 16;
+    Walked &group = walked[std::size_t(event.group)];
+    if (from != to && !group.known.contains(passage)) {
+        group.known.insert(passage);
+        group.passages << QLine(from, to);
+    }
 }
 
 HistoryReplay replayOfFile(const QString &path)

@@ -5,7 +5,8 @@
 #include "core/history.h"
 
 #include <QList>
-#include <QPolygon>
+#include <QLine>
+#include <QSet>
 
 #include <array>
 #include <chrono>
@@ -14,7 +15,7 @@
 #include <vector>
 
 // The last game of a history played back in a minute, or faster or slower: the story as it stands
-// at each moment of the replay, the rooms each group has walked through, and the game clock. The
+// at each moment of the replay, the path each group has walked, and the game clock. The
 // events' game times are scaled so that the last event that shows something lands at the end;
 // the events keep the history's order whatever times they carry.
 class GameReplay
@@ -45,8 +46,9 @@ public:
     // The story at the replay's position, and at its end.
     const GameStory &story() const { return now; }
     const GameStory &end() const { return ending; }
-    // The rooms a group has walked through so far: a line for each stretch walked without a jump.
-    const QList<QPolygon> &paths(int group) const { return walked[std::size_t(group)]; }
+    // A group's path so far, drawn room by room: each passage between two rooms that it has walked,
+    // once however often it was walked, in the order first walked. A jump (a correction) walks none.
+    const QList<QLine> &paths(int group) const { return walked[std::size_t(group)].passages; }
     // The game time shown: counting from the game's first event to its last, never past the limit.
     TDateTime clock() const;
     // How many of the game's events the story holds: it changes whenever what is shown changes.
@@ -67,7 +69,12 @@ private:
     double replayLength;
 
     GameStory now;
-    std::array<QList<QPolygon>, GroupCount + 1> walked {};
+    struct Walked
+    {
+        QList<QLine> passages;
+        QSet<quint32> known;
+    };
+    std::array<Walked, GroupCount + 1> walked {};
     std::size_t taken = 0;
     double at = 0;
     std::size_t speedStep;

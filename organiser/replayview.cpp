@@ -39,12 +39,17 @@ QPoint lane(int group)
     return {offset, offset};
 }
 
-QPolygon inView(const QPolygon &rooms, int group)
+QPoint inView(QPoint room, int group)
 {
-    QPolygon line;
-    for (const QPoint room : rooms)
-        line << roomSquare(room.x(), room.y()).center() + lane(group);
-    return line;
+    return roomSquare(room.x(), room.y()).center() + lane(group);
+}
+
+// A passage from the middle of one room to the middle of the next, `width` wide with square ends,
+// so that passages meet in clean corners. Filled as a rectangle: a day's paths cost no stroking.
+QRect passageArea(const QLine &passage, int group, int width)
+{
+    const int half = width / 2;
+    return QRect(inView(passage.p1(), group), inView(passage.p2(), group)).normalized().adjusted(-half, -half, half, half);
 }
 
 // At the final frame the button plays the game again, as Space does.
@@ -326,9 +331,8 @@ void ReplayView::paintPaths(QImage &picture) const
     for (const bool edge : {true, false}) {
         for (const int group : walking) {
             const QColor color = toQColor(edge ? backgroundColor : model.story().groups()[group].color);
-            painter.setPen(QPen(color, PathWidth + (edge ? 2 * PathEdge : 0), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            for (const QPolygon &rooms : model.paths(group))
-                painter.drawPolyline(inView(rooms, group));
+            for (const QLine &passage : model.paths(group))
+                painter.fillRect(passageArea(passage, group, PathWidth + (edge ? 2 * PathEdge : 0)), color);
         }
     }
 }

@@ -126,18 +126,34 @@ TEST(GameReplay, StandsWhereTheGameStoodAtEachMoment)
     EXPECT_EQ(replay.story().cave()[7][10], 0);
 }
 
-// Each group's path runs room by room; a second visit from where the last one ended goes on with the
-// same line, and the correction's jump begins a new one.
-TEST(GameReplay, DrawsEachPathRoomByRoomAndBeginsAnewAfterAJump)
+// Each group's path runs room by room, a passage for each step; the correction's jump walks none,
+// and a passage walked again, either way, is drawn once.
+TEST(GameReplay, DrawsEachPathRoomByRoomButNoJump)
 {
+    const auto walk = [](std::initializer_list<QPoint> rooms) {
+        QList<QLine> passages;
+        for (auto room = rooms.begin(); room + 1 != rooms.end(); ++room)
+            passages << QLine(*room, *(room + 1));
+        return passages;
+    };
     GameReplay replay = fixtureReplay();
     replay.seek(25500ms);
-    EXPECT_EQ(replay.paths(1), QList<QPolygon>({QPolygon({Centre, {8, 7}, {9, 7}, {10, 7}})}));
-    EXPECT_EQ(replay.paths(2), QList<QPolygon>({QPolygon({Centre, {7, 6}, {7, 5}}), QPolygon({{5, 5}, {4, 5}, {4, 4}})}));
-    EXPECT_EQ(replay.paths(3), QList<QPolygon>({QPolygon({Centre, {7, 8}, {7, 9}, {7, 10}, {6, 10}})}));
+    EXPECT_EQ(replay.paths(1), walk({Centre, {8, 7}, {9, 7}, {10, 7}}));
+    EXPECT_EQ(replay.paths(2), walk({Centre, {7, 6}, {7, 5}}) + walk({{5, 5}, {4, 5}, {4, 4}}));
+    EXPECT_EQ(replay.paths(3), walk({Centre, {7, 8}, {7, 9}, {7, 10}, {6, 10}}));
     EXPECT_TRUE(replay.paths(4).isEmpty());
     replay.seek(replay.length());
-    EXPECT_EQ(replay.paths(1), QList<QPolygon>({QPolygon({Centre, {8, 7}, {9, 7}, {10, 7}, {11, 7}, {11, 8}})}));
+    EXPECT_EQ(replay.paths(1), walk({Centre, {8, 7}, {9, 7}, {10, 7}, {11, 7}, {11, 8}}));
+
+    QList<HistoryEvent> events = fixtureEvents();
+    events.insert(events.size() - 2, event(EncodeTime(0, 55, 0), 1, history::Step,
+                                           history::stepDetails({{11, 8}, {11, 7}, 0})));
+    events.insert(events.size() - 2, event(EncodeTime(0, 55, 1), 1, history::Step,
+                                           history::stepDetails({{11, 7}, {11, 8}, 0})));
+    std::optional<GameReplay> toAndFro = GameReplay::of(events);
+    ASSERT_TRUE(toAndFro.has_value());
+    toAndFro->seek(toAndFro->length());
+    EXPECT_EQ(toAndFro->paths(1), replay.paths(1));
 }
 
 // Played to its end frame by frame, sought to it, or sought back and forth, the replay ends exactly
