@@ -49,7 +49,8 @@ QPoint inView(QPoint room, int group)
 QRect passageArea(const QLine &passage, int group, int width)
 {
     const int half = width / 2;
-    return QRect(inView(passage.p1(), group), inView(passage.p2(), group)).normalized().adjusted(-half, -half, half, half);
+    const QRect middles = QRect(inView(passage.p1(), group), inView(passage.p2(), group)).normalized();
+    return middles.adjusted(-half, -half, half, half);
 }
 
 // At the final frame the button plays the game again, as Space does.

@@ -235,7 +235,10 @@ TEST(GameReplay, PlaysTheHistorysLastGame)
     } histories[] = {
         {"empty", {}, -1, ""},
         {"no cave", {event(0, 0, history::ProgramStarted), event(0, 1, history::Login)}, -1, ""},
-        {"unreadable cave", {event(0, 0, history::NewCave, QStringLiteral("dĺžka hry 1:00:00; miestnosti: 1 2"))}, -1, ""},
+        {"unreadable cave",
+         {event(0, 0, history::NewCave, QStringLiteral("dĺžka hry 1:00:00; miestnosti: 1 2"))},
+         -1,
+         ""},
         {"two games",
          {event(0, 0, history::NewCave, caveWith(3)), event(OneHour, 0, history::GameEnded),
           event(0, 0, history::NewCave, caveWith(5)), event(later, 0, history::GameEnded)},
@@ -486,8 +489,9 @@ TEST_F(ReplayOnScoreboard, OpensABackupAndSaysWhatAFileIsNot)
     QDir().mkdir(QStringLiteral("zalohy"));
     const QString backup = QStringLiteral("zalohy/kavernik-priebeh-2026-12-16-110410.txt");
     folder.write(backup, fixture(FixtureHistory));
-    folder.write(QStringLiteral("zalohy/data-2026-12-16-110410.txt"), fixture(QStringLiteral("data.txt")));
-    fileNames.answers = {QString(), QStringLiteral("zalohy/data-2026-12-16-110410.txt"), backup, backup};
+    const QString dataBackup = QStringLiteral("zalohy/data-2026-12-16-110410.txt");
+    folder.write(dataBackup, fixture(QStringLiteral("data.txt")));
+    fileNames.answers = {QString(), dataBackup, backup, backup};
     messages.texts.clear();
     const auto replayFile = [&] { control<QAction>("PrehratSubor1")->trigger(); };
 
@@ -497,7 +501,7 @@ TEST_F(ReplayOnScoreboard, OpensABackupAndSaysWhatAFileIsNot)
     EXPECT_EQ(fileNames.asked[0].caption, sentence::OpenHistory);
     EXPECT_TRUE(messages.texts.isEmpty()) << "a cancelled dialog says nothing";
     replayFile();
-    EXPECT_EQ(messages.texts, QStringList(sentence::NotAHistory.arg(QStringLiteral("zalohy/data-2026-12-16-110410.txt"))));
+    EXPECT_EQ(messages.texts, QStringList(sentence::NotAHistory.arg(dataBackup)));
     EXPECT_EQ(form->findChild<ReplayView *>(), nullptr);
     replayFile();
     QPointer<ReplayView> first = form->findChild<ReplayView *>();

@@ -20,11 +20,7 @@ export QT_QPA_PLATFORM=xcb
 source "$here/smoke-helpers.sh"
 
 admin_password=správca
-setup_height=477
 backup=kavernik-priebeh-2026-12-16-110410.txt
-# "Hra" in the menu bar and its entry "Prehrať hru zo súboru…", in the window's client area.
-game_menu_x=99
-replay_entry='167 96'
 # The file's row in the open dialog, and the replay's buttons from the left of its window and up
 # from its bottom.
 file_row='222 70'
@@ -54,27 +50,10 @@ mkdir zalohy
 cp "$here/../fixtures/kavernik-priebeh.txt" "zalohy/$backup"
 cp "$here/../fixtures/data.txt" zalohy/data-2026-12-16-110410.txt
 
-start_on_setup_screen "$setup_height"
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
-xdotool type --delay 20 admin
-xdotool key Tab
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: admin \['
+start_on_overview
 
-# 1. The dialog opens in zalohy/, where only the history is listed.
-if [ "$mode" = mouse ]; then
-    xdotool mousemove --window "$window" --sync "$game_menu_x" $(( menu_height / 2 )) click 1
-    sleep 0.3
-    read -r x y <<< "$replay_entry"
-    xdotool mousemove --window "$window" --sync "$x" "$y" click 1
-else
-    xdotool key alt+h
-    sleep 0.3
-    xdotool key s
-fi
+# 1. The dialog opens in zalohy/, where only the history is listed: "Prehrať hru zo súboru…".
+open_game_entry 167 96 s
 dialog=$(wait_for_window 'Prehrať hru zo súboru' DIALOG)
 sleep 0.5
 if [ "$mode" = mouse ]; then
