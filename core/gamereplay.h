@@ -55,7 +55,7 @@ public:
     int eventsTaken() const { return int(taken); }
 
 private:
-    GameReplay(QList<HistoryEvent> events, const GameStory &final, TDateTime firstTime, TDateTime lastTime);
+    GameReplay(QList<HistoryEvent> events, const GameStory &ending, TDateTime firstTime, TDateTime lastTime);
 
     void rewind();
     void takeEventsUpTo(double milliseconds);
