@@ -149,6 +149,27 @@ inline const QString PreparedGroupsHeading =
     QStringLiteral("Kavernik: skupiny pripravené na hru. Tento súbor zapisuje program Kavernik, neupravujte ho.");
 inline const QString HistoryHeading = QStringLiteral("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.");
 inline const QString HistoryNotWritten = QStringLiteral("Do súboru %1 sa nedá zapisovať, priebeh hry sa neuloží.");
+// "Prehrať hru": the game played back from its history, on the scoreboard or in a window of its own.
+inline const QString ReplayTitle = QStringLiteral("Kavernik: prehrávanie hry");
+inline const QString OpenHistory = QStringLiteral("Prehrať hru zo súboru");
+inline const QString HistoryFilter = QStringLiteral("Priebeh hry (kavernik-priebeh*.txt);;Všetky súbory (*)");
+inline const QString FileMissing = QStringLiteral("Súbor %1 neexistuje.");
+inline const QString FileUnreadable = QStringLiteral("Súbor %1 sa nedá prečítať.");
+inline const QString NotAHistory = QStringLiteral("Súbor %1 nie je priebeh hry Kavernik.");
+inline const QString HistoryWithoutGame = QStringLiteral("V súbore %1 nie je zapísaná žiadna hra.");
+inline const QString ReplayPlaying = QStringLiteral("Prehrávanie");
+inline const QString ReplayPaused = QStringLiteral("Pauza");
+inline const QString ReplayRanking = QStringLiteral("Poradie");
+inline const QString ReplaySpeed = QStringLiteral("Rýchlosť %1×");
+// The replay's buttons, each with its key.
+inline const QString ReplayFromStart = QStringLiteral("Od začiatku (Home)");
+inline const QString ReplayPause = QStringLiteral("Pauza (medzera)");
+inline const QString ReplayGoOn = QStringLiteral("Pokračovať (medzera)");
+inline const QString ReplayAgain = QStringLiteral("Znova (medzera)");
+inline const QString ReplaySlower = QStringLiteral("Pomalšie (−)");
+inline const QString ReplayFaster = QStringLiteral("Rýchlejšie (+)");
+inline const QString ReplayStop = QStringLiteral("Koniec (Esc)");
+inline const QString ReplayPosition = QStringLiteral("Miesto v prehrávaní hry");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString SavedTo = QStringLiteral("Uložené do %1");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");

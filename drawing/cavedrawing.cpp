@@ -60,8 +60,7 @@ void drawRoomSquare(TCanvas &view, int column, int row)
 // The rooms cover 0 ... 360 both ways, so only a larger picture has anything else to clear.
 void clearView(TCanvas &view)
 {
-    constexpr int GridSide = RoomPitch * (CaveSize - 1) + RoomSide;
-    if (view.width() <= GridSide && view.height() <= GridSide)
+    if (view.width() <= CaveViewSide && view.height() <= CaveViewSide)
         return;
     clearToBackground(view);
 }
@@ -122,18 +121,25 @@ TColor treasureColor(int value)
     return value >= 1 && value <= 9 ? byValue[value] : clWhite;
 }
 
+QRect roomSquare(int column, int row)
+{
+    return {roomCorner(column, row), QSize(RoomSide, RoomSide)};
+}
+
 void drawFigure(int x, int y, TCanvas &canvas)
 {
     canvas.DrawStamp(x, y, figureStamp(canvas.Brush, canvas.Pen, canvas.ratio()));
 }
 
 void drawCave(TCanvas &view, const QImage &lowerLayer, const QImage &upperLayer, const CaveField &cave,
-              const Groups &groups, int current)
+              const Groups &groups, int current, const std::function<void()> &underFigures)
 {
     clearView(view);
     drawRooms(view, cave);
     markCurrentRoom(view, groups, current);
     view.Draw(EntranceCorner.x(), EntranceCorner.y(), lowerLayer);
+    if (underFigures)
+        underFigures();
     drawFigures(view, groups, current);
     view.Draw(EntranceCorner.x(), EntranceCorner.y(), upperLayer);
 }

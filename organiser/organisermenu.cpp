@@ -4,6 +4,7 @@
 #include "core/configuration.h"
 #include "core/correction.h"
 #include "core/fileset.h"
+#include "core/gamereplay.h"
 #include "core/gamestate.h"
 #include "core/historyevents.h"
 #include "core/pause.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,6 +41,8 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *setUp, QWidget *overview, co
     followScreens();
     connect(entries.codeCards, &QAction::triggered, this, &OrganiserMenu::saveCodeCards);
     connect(entries.scoreboard, &QAction::triggered, this, &OrganiserMenu::openScoreboard);
+    connect(entries.replay, &QAction::triggered, this, &OrganiserMenu::replayGame);
+    connect(entries.replayFile, &QAction::triggered, this, &OrganiserMenu::replayFromFile);
     connect(entries.results, &QAction::triggered, this, &OrganiserMenu::saveResults);
     connect(entries.printedResults, &QAction::triggered, this, &OrganiserMenu::savePrintedResults);
     connect(entries.prepareGame, &QAction::triggered, this, &OrganiserMenu::openPreparation);
@@ -66,8 +70,8 @@ void OrganiserMenu::followScreens()
 {
     const auto shown = [](const QWidget *screen) { return !screen->isHidden() && screen->isEnabled(); };
     const bool overviewShown = shown(overview);
-    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.results, entries.printedResults,
-                           entries.pause, entries.gameLength, entries.correction})
+    for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.replay, entries.replayFile, entries.results,
+                           entries.printedResults, entries.pause, entries.gameLength, entries.correction})
         entry->setEnabled(overviewShown);
     entries.prepareGame->setEnabled(overviewShown || shown(setUp));
     // A game returned to during its pause is still paused.
@@ -97,6 +101,36 @@ void OrganiserMenu::openScoreboard()
     scoreboard->show();
     scoreboard->raise();
     scoreboard->activateWindow();
+}
+
+void OrganiserMenu::replayGame()
+{
+    replayOnScoreboard(HistoryFile);
+}
+
+// The backups of earlier games lie in zalohy/, where a new cave puts the history beside data.txt.
+void OrganiserMenu::replayFromFile()
+{
+    const QString backups = QStringLiteral("zalohy");
+    const QString folder = inWorkingFolder(QFileInfo(backups).isDir() ? backups : QString());
+    const QString history = openFileName({sentence::OpenHistory, folder, sentence::HistoryFilter}, game);
+    if (!history.isEmpty())
+        replayOnScoreboard(history);
+}
+
+// One replay at a time, over the live content of the scoreboard, which it gives back at its end.
+void OrganiserMenu::replayOnScoreboard(const QString &history)
+{
+    HistoryReplay read = replayOfFile(history);
+    if (!read.replay) {
+        ShowMessage(read.refusal);
+        return;
+    }
+    openScoreboard();
+    delete replay;
+    replay = new ReplayView(std::move(*read.replay), scoreboard);
+    replay->show();
+    replay->setFocus();
 }
 
 void OrganiserMenu::saveResults()
@@ -189,5 +223,6 @@ void OrganiserMenu::openPreparation()
 void TForm1::buildOrganiserMenu()
 {
     new OrganiserMenu(this, Panel3, Panel8,
-                      {Karticky1, Tabula1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1, Dlzka1, Oprava1});
+                      {Karticky1, Tabula1, Prehrat1, PrehratSubor1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1,
+                       Dlzka1, Oprava1});
 }

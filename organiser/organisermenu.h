@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "organiser/replayview.h"
 #include "organiser/scoreboard.h"
 
 #include <QObject>
@@ -14,6 +15,8 @@ struct OrganiserEntries
 {
     QAction *codeCards;
     QAction *scoreboard;
+    QAction *replay;
+    QAction *replayFile;
     QAction *results;
     QAction *printedResults;
     QAction *prepareGame;
@@ -22,7 +25,8 @@ struct OrganiserEntries
     QAction *correction;
 };
 
-// The administrator's menu "Hra": code cards, the scoreboard, the results as a table and to print,
+// The administrator's menu "Hra": code cards, the scoreboard and the game played back on it, the
+// results as a table and to print,
 // the preparation of the next game, the pause, the game's length and a referee's correction. The
 // code words are secret from the groups, so its entries work only while the administrator's
 // overview is shown; on every other screen they are disabled, shortcuts included. Before a game,
@@ -41,6 +45,9 @@ private:
     void followScreens();
     void saveCodeCards();
     void openScoreboard();
+    void replayGame();
+    void replayFromFile();
+    void replayOnScoreboard(const QString &history);
     void saveResults();
     void savePrintedResults();
     void openPreparation();
@@ -53,4 +60,5 @@ private:
     QWidget *overview;
     OrganiserEntries entries;
     QPointer<Scoreboard> scoreboard;
+    QPointer<ReplayView> replay;
 };

@@ -5,10 +5,10 @@
 #include "core/pause.h"
 #include "core/ranking.h"
 #include "core/sentences.h"
+#include "organiser/boardpainting.h"
 #include "platform/formfont.h"
 #include "platform/owncolors.h"
 #include "platform/placement.h"
-#include "platform/win1250.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -159,14 +159,9 @@ void Scoreboard::paintNatural(QPainter &painter) const
                  WarningFontSize * k);
 }
 
-// Texts are drawn anew at the larger size rather than enlarged.
 void Scoreboard::paintClock(QPainter &painter, const QRect &area, int textHeight) const
 {
-    painter.setFont(formFont(textHeight, true));
-    painter.setPen(Qt::black);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, timePlayed);
-    painter.drawText(area, Qt::AlignCenter, state);
-    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, timeLeft);
+    paintClockLine(painter, area, textHeight, timePlayed, state, timeLeft);
 }
 
 // One line a group in the chart's place, from just below the clock: its colour in a black frame,
@@ -180,7 +175,8 @@ void Scoreboard::paintRanking(QPainter &painter) const
         const QRect swatch = placed(lineTop + QPoint(0, (RankingLineHeight - SwatchSize) / 2), {SwatchSize, SwatchSize});
         const QRect text = placed(lineTop + QPoint(SwatchSize + Margin, 0),
                                   {game.chartSize().width() - SwatchSize - Margin, RankingLineHeight});
-        paintGroupLine(painter, ranking[line], swatch, text, RankingFontSize * k, k);
+        paintGroupLine(painter, groups[ranking[line]].color, groupLineText(groups, ranking[line], true), swatch, text,
+                       RankingFontSize * k, k);
     }
 }
 
@@ -227,42 +223,16 @@ void Scoreboard::paintLarge(QPainter &painter) const
     int most = 1;
     for (int g : lines)
         most = std::max(most, groups[g].treasure);
+    // While the game runs, the chart's bar: the group's treasure against the most any group has.
+    const bool ranked = !ranking.empty();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const int g = lines[line];
-        const QRect area = largeLine(int(line));
-        const QRect swatch(area.left(), area.top() + unit / 4, unit, unit);
-        const QRect text(area.left() + 2 * unit, area.top(), area.width() - 2 * unit, unit + unit / 2);
-        paintGroupLine(painter, g, swatch, text, unit, std::max(1, unit / 12));
-        // While the game runs, the chart's bar: the group's treasure against the most any group has.
-        if (ranking.empty()) {
-            const int length = int(qint64(text.width()) * std::max(0, groups[g].treasure) / most);
-            const QRect bar(text.left(), text.bottom() + unit / 4, std::max(1, length), unit / 2);
-            painter.fillRect(bar, Qt::black);
-            painter.fillRect(bar.adjusted(1, 1, -1, -1), toQColor(groups[g].color));
-        }
+        paintLargeGroupLine(painter, groups[g], groupLineText(groups, g, ranked), largeLine(int(line)), unit,
+                            ranked ? std::nullopt : std::optional(most));
     }
     const QRect caveArea = largeCaveArea();
     painter.drawImage(caveArea, cave.scaled(caveArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     paintWarning(painter, QRect(unit, height() / 2 - 2 * unit, width() - 2 * unit, 4 * unit), 2 * unit);
-}
-
-// A group's colour in a black frame, then its line in black: the place once the game has ended,
-// the name and the treasure.
-void Scoreboard::paintGroupLine(QPainter &painter, int g, const QRect &swatch, const QRect &text, int textHeight,
-                                int frame) const
-{
-    const Group &group = groups[g];
-    painter.fillRect(swatch, Qt::black);
-    painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(group.color));
-    painter.setFont(formFont(textHeight, true));
-    painter.setPen(Qt::black);
-    // One arg() for all, so a "%1" typed into a name stays text.
-    const QString name = win1250::toUnicode(group.name);
-    const QString treasure = QString::number(group.treasure);
-    const QString place = QString::number(placeOf(groups, g));
-    const QString line =
-        ranking.empty() ? sentence::ChartLine.arg(name, treasure) : sentence::RankingLine.arg(place, name, treasure);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
 void Scoreboard::keyPressEvent(QKeyEvent *event)

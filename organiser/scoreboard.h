@@ -59,8 +59,6 @@ private:
     void paintClock(QPainter &painter, const QRect &area, int textHeight) const;
     void paintRanking(QPainter &painter) const;
     void paintWarning(QPainter &painter, const QRect &band, int textHeight) const;
-    void paintGroupLine(QPainter &painter, int group, const QRect &swatch, const QRect &text, int textHeight,
-                        int frame) const;
     void toggleFullScreen();
 
     GamePictures game;

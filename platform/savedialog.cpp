@@ -18,9 +18,20 @@ public:
     {
         return QFileDialog::getSaveFileName(parent, question.caption, question.proposedPath, question.filter);
     }
+
+    QString chooseOpenFileName(const SaveQuestion &question, QWidget *parent) override
+    {
+        return QFileDialog::getOpenFileName(parent, question.caption, question.proposedPath, question.filter);
+    }
 };
 
 FileNameChooser *installedChooser = nullptr;
+
+FileNameChooser &chooser()
+{
+    static ModalFileDialog dialog;
+    return installedChooser ? *installedChooser : dialog;
+}
 
 } // namespace
 
@@ -40,6 +51,10 @@ QString inWorkingFolder(const QString &fileName)
 
 QString saveFileName(const SaveQuestion &question, QWidget *parent)
 {
-    static ModalFileDialog dialog;
-    return (installedChooser ? *installedChooser : dialog).chooseSaveFileName(question, parent);
+    return chooser().chooseSaveFileName(question, parent);
+}
+
+QString openFileName(const SaveQuestion &question, QWidget *parent)
+{
+    return chooser().chooseOpenFileName(question, parent);
 }

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// What a save dialog asks: its title, the file it proposes and the kinds of file it lists.
+// What a save or open dialog asks: its title, the file or folder it proposes and the kinds of
+// file it lists.
 struct SaveQuestion
 {
     QString caption;
@@ -20,9 +21,11 @@ public:
     virtual ~FileNameChooser() = default;
     // The chosen path, or an empty text when the dialog was cancelled.
     virtual QString chooseSaveFileName(const SaveQuestion &question, QWidget *parent) = 0;
+    // The chosen file to read, or an empty text when the dialog was cancelled.
+    virtual QString chooseOpenFileName(const SaveQuestion &question, QWidget *parent) = 0;
 };
 
-// Installs a chooser; nullptr goes back to the modal file dialog.
+// Installs a chooser; nullptr goes back to the modal file dialogs.
 void setFileNameChooser(FileNameChooser *chooser);
 
 // A file in the working folder, named so that a dialog opens there. A folder whose name is not
@@ -31,3 +34,6 @@ QString inWorkingFolder(const QString &fileName);
 
 // Asks where to save a file; empty when cancelled.
 QString saveFileName(const SaveQuestion &question, QWidget *parent);
+
+// Asks which file to read; empty when cancelled.
+QString openFileName(const SaveQuestion &question, QWidget *parent);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int usageError = 2;
 
-#define KAVERNIK_USAGE "kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK]]"
+#define KAVERNIK_USAGE "kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK] | --replay SÚBOR]"
 
 const char help[] =
     "Použitie: " KAVERNIK_USAGE "\n"
@@ -26,6 +26,8 @@ const char help[] =
     "  --from-menu    spustenie z ponuky: v priečinku bez limit.txt, kody.txt, hesla.txt a pole.txt\n"
     "                 sa hra najprv spýta, či ju pripraviť\n"
     "  --prepare [PRIEČINOK]  otvorí okno Príprava hry pre súbory priečinka (bez neho aktuálneho)\n"
+    "  --replay SÚBOR  prehrá hru zo súboru priebehu (kavernik-priebeh.txt alebo jeho zálohy\n"
+    "                 v priečinku zalohy) v okne, bez spustenia hry\n"
     "\n"
     "Prijíma aj štandardné voľby Qt, napríklad -style, -platform, -qwindowtitle a -nograb,\n"
     "s jednou alebo dvoma pomlčkami a s hodnotou za medzerou alebo za \"=\".\n"
@@ -67,6 +69,10 @@ CommandLineRequest readCommandLine(int argc, const char *const argv[])
     }
     if (argument == "--prepare" && arguments.size() <= 2) {
         request.prepareFolder = alone ? std::string() : std::string(arguments.back());
+        return request;
+    }
+    if (argument == "--replay" && arguments.size() == 2) {
+        request.replayFile = std::string(arguments.back());
         return request;
     }
     std::fputs("kavernik: hra nemá nastavenia z príkazového riadka; použitie: " KAVERNIK_USAGE "\n", stderr);

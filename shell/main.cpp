@@ -8,6 +8,7 @@
 #include "shell/folderlock.h"
 #include "shell/preparation.h"
 #include "shell/qttranslations.h"
+#include "shell/replay.h"
 #include "shell/screenfit.h"
 
 #include <QApplication>
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
     // Only files for the next start are written: no lock, a game may run in the folder meanwhile.
     if (request.prepareFolder)
         return runPreparation(*request.prepareFolder);
+    // Only a file is read: no game starts and the folder stays free for one.
+    if (request.replayFile)
+        return runReplay(*request.replayFile);
     FolderLock folderLock;
     if (!folderLock.acquire())
         return 1;

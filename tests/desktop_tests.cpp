@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "doubles/scriptedanswers.h"
+#include "support/fixtures.h"
 #include "shell/firststart.h"
 #include "shell/qtoptions.h"
 #include "shell/qttranslations.h"
@@ -108,9 +109,10 @@ TEST(CommandLine, HelpAndVersionAnswerAndEnd)
         const Outcome help = runProgram({QString::fromLatin1(option)});
         EXPECT_EQ(help.exitCode, 0) << option;
         EXPECT_TRUE(help.out.startsWith(QStringLiteral(
-            "Použitie: kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK]]\n"))) << help.out.toStdString();
+            "Použitie: kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK] | --replay SÚBOR]\n"))) << help.out.toStdString();
         EXPECT_TRUE(help.out.contains(QStringLiteral("data.txt")));
         EXPECT_TRUE(help.out.contains(QStringLiteral("-reverse prijme a nepoužije")));
+        EXPECT_TRUE(help.out.contains(QStringLiteral("--replay SÚBOR  prehrá hru")));
         EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     }
     for (const char *option : {"--version", "-v"}) {
@@ -145,12 +147,15 @@ TEST(CommandLine, AnythingElseIsAUsageError)
         {QStringLiteral("-reverse=1")},
         {QStringLiteral("--nograb=yes")},
         {QStringLiteral("---style"), QStringLiteral("fusion")},
+        {QStringLiteral("--replay")},
+        {QStringLiteral("--replay"), QStringLiteral("a.txt"), QStringLiteral("b.txt")},
+        {QStringLiteral("--prepare"), QStringLiteral("--replay"), QStringLiteral("a.txt")},
     };
     for (const QStringList &arguments : commandLines) {
         const Outcome run = runProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(isOneLine(run.err)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK]]")))
+        EXPECT_TRUE(run.err.contains(QStringLiteral("kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK] | --replay SÚBOR]")))
             << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
@@ -427,6 +432,63 @@ TEST(CommandLine, PrepareWithAMissingFolderIsAnError)
         EXPECT_TRUE(run.err.contains(QStringLiteral("/nonexistent/Kavernik neexistuje"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// `--replay` of a file that holds no game to play back says why in one line on standard error and
+// ends with 2, as --prepare of a missing folder does: a missing file, a file of another kind, and a
+// history that holds no game.
+TEST(CommandLine, ReplayOfAFileWithoutAGameIsAnError)
+{
+    QTemporaryDir folder;
+    const QString empty = QDir(folder.path()).filePath(QStringLiteral("kavernik-priebeh.txt"));
+    QFile history(empty);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write("Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.\r\n");
+    history.close();
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const struct
+    {
+        QString file;
+        QString said;
+    } files[] = {
+        {QStringLiteral("nie-je.txt"), QStringLiteral("kavernik: Súbor nie-je.txt neexistuje.\n")},
+        {fixturePath(QStringLiteral("data.txt")),
+         QStringLiteral("kavernik: Súbor %1 nie je priebeh hry Kavernik.\n").arg(fixturePath(QStringLiteral("data.txt")))},
+        {empty, QStringLiteral("kavernik: V súbore %1 nie je zapísaná žiadna hra.\n").arg(empty)},
+    };
+    for (const auto &[file, said] : files) {
+        const Outcome run = runProgram({QStringLiteral("--replay"), file}, offscreen);
+        EXPECT_EQ(run.exitCode, 2) << file.toStdString();
+        // The line is the program's last word; Qt may have spoken before it.
+        EXPECT_TRUE(run.err.endsWith(said)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// `--replay` of a history opens only the replay's window: it takes no lock and writes nothing in
+// its folder, so a game can start there meanwhile.
+TEST(CommandLine, ReplayOpensOnlyItsWindow)
+{
+    QTemporaryDir folder;
+    QProcessEnvironment offscreen = withoutDisplay();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess replay;
+    replay.setWorkingDirectory(folder.path());
+    replay.setProcessEnvironment(offscreen);
+    replay.start(QStringLiteral(KAVERNIK_PROGRAM),
+                 {QStringLiteral("--replay"), fixturePath(QStringLiteral("kavernik-priebeh.txt"))});
+    ASSERT_TRUE(replay.waitForStarted());
+    EXPECT_FALSE(replay.waitForFinished(1500)) << replay.readAllStandardError().toStdString();
+    EXPECT_FALSE(folderIsLocked(folder.path()));
+    EXPECT_TRUE(folderTree(folder.path()).isEmpty()) << folderTree(folder.path()).join(u' ').toStdString();
+    const std::unique_ptr<QProcess> game = startGame(folder.path());
+    EXPECT_TRUE(becomesTrue([&] { return folderIsLocked(folder.path()); })) << "a game starts beside it";
+    game->kill();
+    game->waitForFinished();
+    EXPECT_EQ(replay.state(), QProcess::Running);
+    replay.kill();
+    replay.waitForFinished();
 }
 
 // A folder whose name is not UTF-8 (made on an older system, or copied from a stick) is taken by its

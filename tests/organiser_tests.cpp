@@ -44,8 +44,8 @@
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1",   "Vysledky1", "VysledkyTlac1",
-                               "Priprava1", "Dlzka1", "Oprava1"};
+const char *const Entries[] = {"Karticky1", "Tabula1", "Prehrat1", "PrehratSubor1", "Vysledky1",
+                               "VysledkyTlac1", "Priprava1", "Dlzka1", "Oprava1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-// Answers the save dialog from a list, an empty text meaning Cancel; records what it was asked.
+// Answers the save and open dialogs from a list, an empty text meaning Cancel; records what they were asked.
 class ChosenFileNames : public FileNameChooser
 {
 public:
@@ -17,6 +17,11 @@ public:
     {
         asked << question;
         return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+
+    QString chooseOpenFileName(const SaveQuestion &question, QWidget *parent) override
+    {
+        return chooseSaveFileName(question, parent);
     }
 
     QStringList answers;

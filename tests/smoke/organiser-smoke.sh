@@ -18,25 +18,13 @@ export QT_QPA_PLATFORM=xcb
 source "$here/smoke-helpers.sh"
 
 admin_password=správca
-# Client-area height of the set-up screen; the menu bar makes up the rest.
-setup_height=477
-# "Hra" in the menu bar, and two of its entries in the menu it opens, in the window's client area.
-game_menu_x=99
-declare -A entry=([length]='167 163' [correction]='167 185')
+# Two entries of the menu "Hra" in the window's client area, and their letters.
+declare -A entry=([length]='167 207 d' [correction]='167 229 o')
 
-# Opens the entry $1 of the menu "Hra"; $2 is its letter.
+# Opens the entry $1 of the menu "Hra".
 open_entry() {
-    local x y
-    if [ "$mode" = mouse ]; then
-        xdotool mousemove --window "$window" --sync "$game_menu_x" $(( menu_height / 2 )) click 1
-        sleep 0.3
-        read -r x y <<< "${entry[$1]}"
-        xdotool mousemove --window "$window" --sync "$x" "$y" click 1
-    else
-        xdotool key alt+h
-        sleep 0.3
-        xdotool key "$2"
-    fi
+    # shellcheck disable=SC2086 # the place and the letter, three words
+    open_game_entry ${entry[$1]}
 }
 
 # Confirms dialog $1: its OK stands left of "Zrušiť" at its bottom right.
@@ -64,18 +52,10 @@ cd "$folder"
 write_cave_of_ones
 printf '1:00:00\r\n' > limit.txt
 
-start_on_setup_screen "$setup_height"
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
-xdotool type --delay 20 admin
-xdotool key Tab
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: admin \['
+start_on_overview
 
 # 1. Two hours: the hours' field has the keyboard when the dialog opens.
-open_entry length d
+open_entry length
 box=$(wait_for_window 'Kavernik: dĺžka hry' DIALOG)
 xdotool key ctrl+a
 xdotool type --delay 20 2
@@ -84,7 +64,7 @@ confirm "$box"
 grep -q $'\tdĺžka hry\t1:00:00 → 2:00:00' kavernik-priebeh.txt || fail "the history has no change of length"
 
 # 2. Three light for the first group: the group's list has the keyboard, the light is next.
-open_entry correction o
+open_entry correction
 box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
 xdotool key Tab ctrl+a
 xdotool type --delay 20 3

@@ -161,6 +161,34 @@ start_on_setup_screen() {
     xdotool windowactivate --sync "$window"
 }
 
+# Starts the program, starts a new cave with $admin_password and logs in as the administrator, at
+# the keyboard: the overview and its menu "Hra" are then in reach.
+start_on_overview() {
+    start_on_setup_screen 477
+    xdotool type --delay 20 "$admin_password"
+    xdotool key Return
+    wait_for_caption '^Kavernik: Vchod do jaskyne \['
+    xdotool type --delay 20 admin
+    xdotool key Tab
+    xdotool type --delay 20 "$admin_password"
+    xdotool key Return
+    wait_for_caption '^Kavernik: admin \['
+}
+
+# Opens an entry of the menu "Hra" of the window $window: when $mode is "mouse" a click on "Hra"
+# and one on the entry, at $1 $2 of the window's client area; otherwise Alt+H and its letter $3.
+open_game_entry() {
+    if [ "$mode" = mouse ]; then
+        xdotool mousemove --window "$window" --sync 99 $(( menu_height / 2 )) click 1
+        sleep 0.3
+        xdotool mousemove --window "$window" --sync "$1" "$2" click 1
+    else
+        xdotool key alt+h
+        sleep 0.3
+        xdotool key "$3"
+    fi
+}
+
 # The configuration of a played game: an administrator's password, the groups' passwords, thirty
 # code words and a cave; the first group keeps the set-up's name.
 admin_password=spravca

@@ -3,8 +3,13 @@
 
 #include <QFile>
 
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(KAVERNIK_FIXTURES "/") + name;
+}
+
 AnsiString fixture(const QString &name)
 {
-    QFile file(QStringLiteral(KAVERNIK_FIXTURES "/") + name);
+    QFile file(fixturePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : AnsiString();
 }

@@ -7,3 +7,6 @@
 
 // The bytes of a sample game file from tests/fixtures/, or nothing when there is no such file.
 AnsiString fixture(const QString &name);
+
+// Where a sample file of tests/fixtures/ lies.
+QString fixturePath(const QString &name);
