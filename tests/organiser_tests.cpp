@@ -115,20 +115,34 @@ TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
 {
     // A fixture game gives these bytes: BOM, ";" between fields, CR LF, most treasure first, equal
     // treasure in the groups' order sharing a place, the next place after them skipped as on the
-    // scoreboard, a group without a name left out, a ";" in a name quoted.
+    // scoreboard, a group without a name left out, a ";" in a name quoted. After an empty line the
+    // same groups' story in the same order: a word typed with a ";", a quote or a formula's "="
+    // stays in its one cell.
     std::array<Group, GroupCount + 1> played {};
     played[1] = group("Orly", 12, 3, {1, 2});
     played[2] = group("Ďatle; a sovy", 40, 0, {1, 5, 30});
     played[3] = group("Kôň \"Vraník\"", 12, 7, {});
     played[4] = group("Žaby", 0, 1, {});
     played[5] = group("", 99, 0, {});
+    GroupsStats stats {};
+    stats[1] = {EncodeTime(0, 4, 30), 2, 9, 12, {{1, EncodeTime(0, 3, 5)}, {2, EncodeTime(0, 21, 0)}},
+                {{7, QStringLiteral("=1+1; \"x\""), EncodeTime(0, 3, 5)}}};
+    stats[2] = {EncodeTime(0, 1, 0), 1, 3, 40, {{5, EncodeTime(0, 0, 40)}}, {}};
+    stats[5] = {EncodeTime(0, 9, 0), 4, 20, 99, {}, {}};
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "Poradie;Skupina;Poklad;Svetlo;Získané kódy;Čas hry\r\n"
                                 "1;\"Ďatle; a sovy\";40;0;3;0:42:07\r\n"
                                 "2;Orly;12;3;2;0:42:07\r\n"
                                 "2;\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
-                                "4;Žaby;0;1;0;0:42:07\r\n";
-    EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07")), expected);
+                                "4;Žaby;0;1;0;0:42:07\r\n"
+                                "\r\n"
+                                "Skupina;Čas v jaskyni;Návštevy;Kroky;Nájdený poklad;Získané kódy (čas hry);"
+                                "Zlé slová (čas hry)\r\n"
+                                "\"Ďatle; a sovy\";0:01:00;1;3;40;5 (0:00:40);\r\n"
+                                "Orly;0:04:30;2;9;12;1 (0:03:05), 2 (0:21:00);\"7 „=1+1; \"\"x\"\"“ (0:03:05)\"\r\n"
+                                "\"Kôň \"\"Vraník\"\"\";0:00:00;0;0;0;;\r\n"
+                                "Žaby;0:00:00;0;0;0;;\r\n";
+    EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07"), stats), expected);
 }
 
 // A name that a spreadsheet would run as a formula (=, +, -, @, a tab or a CR first) is written as
@@ -152,7 +166,7 @@ TEST(Results, keepNamesThatLookLikeFormulasAsText)
         SCOPED_TRACE(c.name);
         std::array<Group, GroupCount + 1> played {};
         played[1] = group(c.name, 5, 2, {});
-        const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00")).split('\n');
+        const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00"), {}).split('\n');
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[1], "1;" + c.cell + ";5;2;0;0:10:00\r");
     }
@@ -391,7 +405,9 @@ TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSavingUntilTheEnd)
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = saved.readAll().split('\n');
-        EXPECT_EQ(lines.size(), 1 + 4 + 1) << "heading, four named groups, nothing after the last line end";
+        EXPECT_EQ(lines.size(), 1 + 4 + 1 + 1 + 4 + 1)
+            << "heading, four named groups, an empty line, the story's heading and the four again, "
+               "nothing after the last line end";
         EXPECT_TRUE(lines[1].endsWith(c.time)) << lines[1].constData();
     }
     EXPECT_EQ(fileNames.asked[0].caption, sentence::SaveResults);
