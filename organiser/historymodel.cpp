@@ -128,13 +128,13 @@ HistoryFilterModel::HistoryFilterModel(HistoryModel *events, QObject *parent)
 void HistoryFilterModel::setGroup(int group)
 {
     filter.group = group;
-    invalidateFilter();
+    refilter();
 }
 
 void HistoryFilterModel::setSort(EventSort sort)
 {
     filter.sort = sort;
-    invalidateFilter();
+    refilter();
 }
 
 void HistoryFilterModel::setSearch(const QString &words)
@@ -143,7 +143,13 @@ void HistoryFilterModel::setSearch(const QString &words)
     if (wanted == filter.wanted)
         return;
     filter.wanted = wanted;
+    refilter();
+}
+
+void HistoryFilterModel::refilter()
+{
     invalidateFilter();
+    emit filterChanged();
 }
 
 bool HistoryFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const

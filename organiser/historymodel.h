@@ -66,10 +66,16 @@ public:
     // Words as typed; their accents and capitals do not count.
     void setSearch(const QString &words);
 
+signals:
+    // The rows shown are those of a new filter.
+    void filterChanged();
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    void refilter();
+
     HistoryModel *events;
     HistoryFilter filter;
 };

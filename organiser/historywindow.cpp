@@ -70,9 +70,11 @@ HistoryWindow::HistoryWindow(QWidget *game)
     QWidget::setTabOrder(sort, table);
     QWidget::setTabOrder(table, close);
     connect(shown, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
-    connect(shown, &QAbstractItemModel::rowsRemoved, this, &HistoryWindow::showCount);
-    connect(shown, &QAbstractItemModel::modelReset, this, &HistoryWindow::showCount);
-    connect(shown, &QAbstractItemModel::layoutChanged, this, &HistoryWindow::showCount);
+    // Whatever the filters show, the newest of it is in view.
+    connect(shown, &HistoryFilterModel::filterChanged, this, [this] {
+        showCount();
+        table->scrollToBottom();
+    });
     connect(&gameHistory(), &GameHistory::recorded, this, &HistoryWindow::follow);
     showCount();
     resize(900, 520);

@@ -18,6 +18,7 @@
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
 #include "shell/gamehistory.h"
@@ -110,11 +111,13 @@ void OrganiserMenu::saveResults()
                       [] { return resultsCsv(groups, gameTimeText(), groupStats(historySoFar())); }, game);
 }
 
-// One window at a time; asking again brings it to the front.
+// One window at a time, first in the middle of the game's screen; asking again brings it to the front.
 void OrganiserMenu::openHistory()
 {
-    if (!historyWindow)
+    if (!historyWindow) {
         historyWindow = new HistoryWindow(game);
+        historyWindow->move(placementIn(game->screen()->availableGeometry(), historyWindow->frameGeometry().size()));
+    }
     historyWindow->show();
     historyWindow->raise();
     historyWindow->activateWindow();

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 bool ScoreboardFeed::take(const HistoryEvent &event)
 {
     const std::optional<QString> sentence = feedSentence(event);
@@ -38,9 +40,30 @@ QStringList ScoreboardFeed::sentences() const
     return all;
 }
 
-void ScoreboardFeed::paint(QPainter &painter, const QRect &area, int textHeight, int frame) const
+// A line's swatch is as high as its text, and the text begins half that again after it.
+int ScoreboardFeed::textWidth(const QRect &area, int textHeight)
+{
+    return area.width() - textHeight - textHeight / 2;
+}
+
+int ScoreboardFeed::fittingHeight(const QRect &area, int most) const
+{
+    int height = most;
+    for (; height > most * 2 / 3; --height) {
+        const QFontMetrics metrics(formFont(height, true));
+        const auto fits = [&](const Line &line) {
+            return metrics.horizontalAdvance(line.sentence) <= textWidth(area, height);
+        };
+        if (std::all_of(lines.begin(), lines.end(), fits))
+            break;
+    }
+    return height;
+}
+
+void ScoreboardFeed::paint(QPainter &painter, const QRect &area, int mostTextHeight, int frame) const
 {
     const int lineHeight = area.height() / Lines;
+    const int textHeight = fittingHeight(area, mostTextHeight);
     painter.setFont(formFont(textHeight, true));
     painter.setPen(Qt::black);
     const QFontMetrics metrics = painter.fontMetrics();
@@ -49,8 +72,7 @@ void ScoreboardFeed::paint(QPainter &painter, const QRect &area, int textHeight,
         const QRect swatch(area.left(), top + (lineHeight - textHeight) / 2, textHeight, textHeight);
         painter.fillRect(swatch, Qt::black);
         painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(lines[at].color));
-        const QRect text(swatch.right() + 1 + textHeight / 2, top, area.right() - swatch.right() - textHeight / 2,
-                         lineHeight);
+        const QRect text(area.right() + 1 - textWidth(area, textHeight), top, textWidth(area, textHeight), lineHeight);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(lines[at].sentence, Qt::ElideRight, text.width()));
     }

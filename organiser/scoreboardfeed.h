@@ -27,9 +27,11 @@ public:
 
     QStringList sentences() const;
 
-    // Lines of `area`'s height / Lines each, their text `textHeight` pixels high, the swatch's
-    // frame `frame` pixels wide.
-    void paint(QPainter &painter, const QRect &area, int textHeight, int frame) const;
+    // Lines of `area`'s height / Lines each, their text up to `mostTextHeight` pixels high, the
+    // swatch's frame `frame` pixels wide. A sentence too long for the area makes every line's text
+    // smaller, down to two thirds, so names and numbers are read whole; what still does not fit
+    // ends in "…".
+    void paint(QPainter &painter, const QRect &area, int mostTextHeight, int frame) const;
 
 private:
     struct Line
@@ -37,6 +39,9 @@ private:
         TColor color;
         QString sentence;
     };
+
+    static int textWidth(const QRect &area, int textHeight);
+    int fittingHeight(const QRect &area, int most) const;
 
     QList<Line> lines; // newest first
 };
