@@ -166,6 +166,9 @@ inline const QString GameTimeColumn = QStringLiteral("Čas hry");
 inline const QString EventColumn = QStringLiteral("Udalosť");
 inline const QString DetailsColumn = QStringLiteral("Podrobnosti");
 inline const QString WrittenAt = QStringLiteral("Zapísané %1");
+// What a screen reader says of an empty cell: an event of the game as a whole, an event without details.
+inline const QString HistoryWholeGame = QStringLiteral("celá hra");
+inline const QString HistoryNoDetails = QStringLiteral("bez podrobností");
 // The scoreboard's feed of notable events; "%1" is the group's name.
 inline const QString FeedEntered = QStringLiteral("Skupina %1 vošla do jaskyne.");
 inline const QString FeedCode = QStringLiteral("Skupina %1 uplatnila kód %2.");

@@ -86,6 +86,9 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
             return event.details;
         }
     }
+    // A screen reader says what an empty cell means rather than nothing.
+    if (role == Qt::AccessibleTextRole && data(index, Qt::DisplayRole).toString().isEmpty())
+        return column == GroupColumn ? sentence::HistoryWholeGame : sentence::HistoryNoDetails;
     if (role == Qt::DecorationRole && column == GroupColumn && event.group != 0)
         return swatch(row.color);
     if (role == Qt::ToolTipRole) {

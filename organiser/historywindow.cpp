@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,7 +54,7 @@ HistoryWindow::HistoryWindow(QWidget *game)
     events->setEvents(historySoFar());
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filterRow());
-    table = new QTableView(this);
+    table = new QTreeView(this);
     layout->addWidget(labelFor(table, sentence::HistoryEventsLabel));
     layout->addWidget(table, 1);
     setUpTable();
@@ -128,18 +128,19 @@ QComboBox *HistoryWindow::sortChoice()
 }
 
 // Rows of one height and columns sized from what they can hold, so a day's twenty thousand
-// events open without measuring each one.
+// events open without measuring each one. A flat tree rather than a table view, which would tell
+// screen readers of its corner as an empty pane.
 void HistoryWindow::setUpTable()
 {
     table->setModel(shown);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setRootIsDecorated(false);
+    table->setItemsExpandable(false);
+    table->setUniformRowHeights(true);
+    table->setAllColumnsShowFocus(true);
+    table->setAlternatingRowColors(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
-    table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    QHeaderView *header = table->horizontalHeader();
+    QHeaderView *header = table->header();
     header->setStretchLastSection(true);
     const int padding = 24;
     QStringList names {sentence::GroupColumn};

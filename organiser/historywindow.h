@@ -10,7 +10,7 @@ class HistoryModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableView;
+class QTreeView;
 
 // "Priebeh hry": the game's history as a table for the administrator's questions, newest at the
 // bottom, filtered by group and by sort of event, searched for a word. It reads the history file
@@ -40,6 +40,6 @@ private:
     QComboBox *group;
     QComboBox *sort;
     QLineEdit *search;
-    QTableView *table;
+    QTreeView *table;
     QLabel *count;
 };

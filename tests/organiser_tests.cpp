@@ -35,7 +35,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
-#include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -471,7 +471,7 @@ TEST_F(OrganiserMenu, historyWindowShowsTheHistoryAndFollowsTheGameLive)
     auto *window = form->findChild<HistoryWindow *>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    auto *table = window->findChild<QTableView *>();
+    auto *table = window->findChild<QTreeView *>();
     const QAbstractItemModel *rows = table->model();
     const auto lastRow = [&](int column) { return rows->index(rows->rowCount() - 1, column).data().toString(); };
     const auto lastRowInView = [&] {
