@@ -12,11 +12,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -79,6 +79,7 @@ HistoryWindow::HistoryWindow(QWidget *game)
     showCount();
     resize(900, 520);
     search->setFocus();
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 QLayout *HistoryWindow::filterRow()
@@ -169,10 +170,3 @@ void HistoryWindow::showCount()
     count->setText(sentence::HistoryShown.arg(shown->rowCount()).arg(events->rowCount()));
 }
 
-void HistoryWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}

@@ -24,9 +24,6 @@ class HistoryWindow final : public QWidget
 public:
     explicit HistoryWindow(QWidget *game);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QLayout *filterRow();
     QComboBox *groupChoice();

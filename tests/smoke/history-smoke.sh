@@ -25,10 +25,9 @@ source "$here/smoke-helpers.sh"
 
 admin_password=správca
 setup_height=477
-game_menu_x=99
-# Entries of the menu "Hra" in the window's client area, with their letters.
+# Entries of the menu "Hra" in the window's client area, with their keys.
 declare -A entry=([scoreboard]='167 51' [correction]='167 185' [history]='167 208')
-declare -A letter=([scoreboard]='Down Return' [correction]=o [history]=b)
+declare -A keys=([scoreboard]='Down Return' [correction]=o [history]=b)
 # In the history window: the search, the group's choice and its third item, "Zavrieť", and the
 # table, where a row's swatch has 10 × 10 pixels of its colour.
 declare -A place=([search]='270 21' [group]='649 21' [second]='607 66' [close]='849 498')
@@ -65,17 +64,9 @@ expect_pixels() {
 
 open_entry() {
     local x y
-    if [ "$mode" = mouse ]; then
-        xdotool mousemove --window "$window" --sync "$game_menu_x" $(( menu_height / 2 )) click 1
-        sleep 0.3
-        read -r x y <<< "${entry[$1]}"
-        xdotool mousemove --window "$window" --sync "$x" "$y" click 1
-    else
-        xdotool key alt+h
-        sleep 0.3
-        # shellcheck disable=SC2086
-        xdotool key ${letter[$1]}
-    fi
+    read -r x y <<< "${entry[$1]}"
+    # shellcheck disable=SC2086
+    open_game_entry "$x" "$y" ${keys[$1]}
 }
 
 click_in() {
@@ -120,15 +111,7 @@ printf 'Kavernik: skupiny pripravené na hru. Tento súbor zapisuje program Kave
     > kavernik-skupiny.txt
 write_history > kavernik-priebeh.txt
 
-start_on_setup_screen "$setup_height"
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
-xdotool type --delay 20 admin
-xdotool key Tab
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: admin \['
+set_up_as_admin "$setup_height"
 
 # 1. The window, and the search: the keyboard is in the search field when it opens.
 open_entry history

@@ -20,23 +20,14 @@ source "$here/smoke-helpers.sh"
 admin_password=správca
 # Client-area height of the set-up screen; the menu bar makes up the rest.
 setup_height=477
-# "Hra" in the menu bar, and two of its entries in the menu it opens, in the window's client area.
-game_menu_x=99
+# Two entries of the menu "Hra", in the window's client area.
 declare -A entry=([length]='167 163' [correction]='167 185')
 
 # Opens the entry $1 of the menu "Hra"; $2 is its letter.
 open_entry() {
     local x y
-    if [ "$mode" = mouse ]; then
-        xdotool mousemove --window "$window" --sync "$game_menu_x" $(( menu_height / 2 )) click 1
-        sleep 0.3
-        read -r x y <<< "${entry[$1]}"
-        xdotool mousemove --window "$window" --sync "$x" "$y" click 1
-    else
-        xdotool key alt+h
-        sleep 0.3
-        xdotool key "$2"
-    fi
+    read -r x y <<< "${entry[$1]}"
+    open_game_entry "$x" "$y" "$2"
 }
 
 # Confirms dialog $1: its OK stands left of "Zrušiť" at its bottom right.
@@ -64,15 +55,7 @@ cd "$folder"
 write_cave_of_ones
 printf '1:00:00\r\n' > limit.txt
 
-start_on_setup_screen "$setup_height"
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: Vchod do jaskyne \['
-xdotool type --delay 20 admin
-xdotool key Tab
-xdotool type --delay 20 "$admin_password"
-xdotool key Return
-wait_for_caption '^Kavernik: admin \['
+set_up_as_admin "$setup_height"
 
 # 1. Two hours: the hours' field has the keyboard when the dialog opens.
 open_entry length d

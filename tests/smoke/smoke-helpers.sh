@@ -178,3 +178,34 @@ write_configuration() {
         printf '\r\n'
     done > pole.txt
 }
+
+# Opens an entry of the menu "Hra" of the window $window: with the mouse ($mode mouse) a click on
+# "Hra" in the menu bar, then on the entry at $1, $2 in the window's client area; with the keyboard
+# Alt+H, then the keys $3 … (the entry's letter, or arrows and Enter).
+open_game_entry() {
+    local x=$1 y=$2
+    shift 2
+    if [ "$mode" = mouse ]; then
+        xdotool mousemove --window "$window" --sync 99 $(( menu_height / 2 )) click 1
+        sleep 0.3
+        xdotool mousemove --window "$window" --sync "$x" "$y" click 1
+    else
+        xdotool key alt+h
+        sleep 0.3
+        xdotool key "$@"
+    fi
+}
+
+# From the set-up screen of height $1, a new cave with $admin_password, then the administrator's
+# login, typed with the keyboard: the overview.
+set_up_as_admin() {
+    start_on_setup_screen "$1"
+    xdotool type --delay 20 "$admin_password"
+    xdotool key Return
+    wait_for_caption '^Kavernik: Vchod do jaskyne \['
+    xdotool type --delay 20 admin
+    xdotool key Tab
+    xdotool type --delay 20 "$admin_password"
+    xdotool key Return
+    wait_for_caption '^Kavernik: admin \['
+}
