@@ -32,7 +32,8 @@ HistoryEvent eventAt(int number)
         event.kind = history::Login;
     } else if (inVisit == 1) {
         event.kind = history::Charge;
-        event.details = history::chargeDetails({{number % 30 + 1}, {{(number + 7) % 30 + 1, QStringLiteral("ľadovec")}}});
+        const int wrongCode = (number + 7) % 30 + 1;
+        event.details = history::chargeDetails({{number % 30 + 1}, {{wrongCode, QStringLiteral("ľadovec")}}});
     } else if (inVisit == 12) {
         event.kind = history::StepRefused;
         event.details = history::refusedStepDetails({0, 3}, {-1, 0}, StepResult::edge);

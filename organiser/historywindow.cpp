@@ -58,17 +58,7 @@ HistoryWindow::HistoryWindow(QWidget *game)
     layout->addWidget(labelFor(table, sentence::HistoryEventsLabel));
     layout->addWidget(table, 1);
     setUpTable();
-    auto *bottom = new QHBoxLayout;
-    count = new QLabel(this);
-    bottom->addWidget(count, 1);
-    auto *close = new QPushButton(sentence::CloseWindow, this);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    bottom->addWidget(close);
-    layout->addLayout(bottom);
-    QWidget::setTabOrder(search, group);
-    QWidget::setTabOrder(group, sort);
-    QWidget::setTabOrder(sort, table);
-    QWidget::setTabOrder(table, close);
+    layout->addLayout(bottomRow());
     connect(shown, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
     // Whatever the filters show, the newest of it is in view.
     connect(shown, &HistoryFilterModel::filterChanged, this, [this] {
@@ -80,6 +70,22 @@ HistoryWindow::HistoryWindow(QWidget *game)
     resize(900, 520);
     search->setFocus();
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+// The count of the events shown, and "Zavrieť", last in the Tab order after the table.
+QLayout *HistoryWindow::bottomRow()
+{
+    auto *row = new QHBoxLayout;
+    count = new QLabel(this);
+    row->addWidget(count, 1);
+    auto *close = new QPushButton(sentence::CloseWindow, this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    row->addWidget(close);
+    QWidget::setTabOrder(search, group);
+    QWidget::setTabOrder(group, sort);
+    QWidget::setTabOrder(sort, table);
+    QWidget::setTabOrder(table, close);
+    return row;
 }
 
 QLayout *HistoryWindow::filterRow()
@@ -147,11 +153,13 @@ void HistoryWindow::setUpTable()
     QStringList names {sentence::GroupColumn};
     for (const int number : takingPart(groups))
         names << win1250::toUnicode(groups[number].name);
-    header->resizeSection(HistoryModel::TimeColumn, widthOf(table, {QStringLiteral("00:00:00"), sentence::GameTimeColumn}) + padding);
+    const QStringList longKinds {history::LoginRefused, history::StepRefused, history::ReturnToCave,
+                                 history::ProgramStarted, history::ProgramClosed};
+    header->resizeSection(HistoryModel::TimeColumn,
+                          widthOf(table, {QStringLiteral("00:00:00"), sentence::GameTimeColumn}) + padding);
+    // The swatch beside the name; a long name is cut rather than squeeze the details.
     header->resizeSection(HistoryModel::GroupColumn, std::min(240, widthOf(table, names) + padding + 16));
-    header->resizeSection(HistoryModel::KindColumn,
-                          widthOf(table, {history::LoginRefused, history::StepRefused, history::ReturnToCave,
-                                          history::ProgramStarted, history::ProgramClosed}) + padding);
+    header->resizeSection(HistoryModel::KindColumn, widthOf(table, longKinds) + padding);
     table->scrollToBottom();
 }
 

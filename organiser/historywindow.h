@@ -26,6 +26,7 @@ public:
 
 private:
     QLayout *filterRow();
+    QLayout *bottomRow();
     QComboBox *groupChoice();
     QComboBox *sortChoice();
     void setUpTable();

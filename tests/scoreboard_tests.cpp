@@ -180,7 +180,8 @@ TEST_F(ScoreboardClock, FeedTellsTheLastFiveNotableEventsAtOnce)
     const QImage before = board->grab().toImage();
     GameHistory &history = gameHistory();
     history.record(1, history::Step, history::stepDetails({{7, 7}, {8, 7}, 0}));
-    history.record(1, history::LoginRefused, history::refusedLoginDetails(QStringLiteral("Prví"), sentence::WrongPassword));
+    history.record(1, history::LoginRefused,
+                   history::refusedLoginDetails(QStringLiteral("Prví"), sentence::WrongPassword));
     EXPECT_TRUE(board->feedSentences().isEmpty());
     EXPECT_EQ(board->grab().toImage(), before) << "routine events change nothing";
 
@@ -204,7 +205,8 @@ TEST_F(ScoreboardClock, FeedTellsTheLastFiveNotableEventsAtOnce)
     const TColor colours[] = {clBlue, clBlue, clRed, clRed, clRed};
     for (int line = 0; line < 5; ++line) {
         const QRect area(feed.left(), feed.top() + 24 * line, feed.width(), 24);
-        EXPECT_EQ(shown.pixel(area.left() + 8, area.center().y()), toRgb(colours[line])) << "the swatch of line " << line;
+        EXPECT_EQ(shown.pixel(area.left() + 8, area.center().y()), toRgb(colours[line]))
+            << "the swatch of line " << line;
         EXPECT_GE(textContrast(shown, area.adjusted(24, 0, 0, 0)), 4.5) << "line " << line;
     }
 }

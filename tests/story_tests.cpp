@@ -227,7 +227,8 @@ TEST_F(HistoryTable, ShowsWhatTheFiltersAndTheSearchAskFor)
         {0, EventSort::all, "bez svetla", {"0:02:10"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "group " << c.group << ", sort " << int(c.sort) << ", \"" << c.search << '"');
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", sort " << int(c.sort) << ", search "
+                                        << c.search);
         shown.setGroup(c.group);
         shown.setSort(c.sort);
         shown.setSearch(QString::fromUtf8(c.search));
