@@ -508,6 +508,38 @@ TEST_F(OrganiserMenu, historyWindowShowsTheHistoryAndFollowsTheGameLive)
     EXPECT_EQ(form->findChildren<HistoryWindow *>().size(), 1);
 }
 
+// At the keyboard the history window opens in its search; Tab goes on to the group, the sort of
+// events, the table and "Zavrieť", each field has a label with its letter and a name for screen
+// readers, and Escape closes the window.
+TEST_F(OrganiserMenu, historyWindowIsUsedByKeyboard)
+{
+    startGame();
+    loginAdmin();
+    entry("Priebeh1")->trigger();
+    auto *window = form->findChild<HistoryWindow *>();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QStringList order;
+    for (int field = 0; field < 5; ++field) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        order << QString::fromLatin1(focused->metaObject()->className()) + u' ' + focused->accessibleName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"QLineEdit Hľadať", "QComboBox Skupina", "QComboBox Druh", "QTreeView Udalosti",
+                                  "QPushButton "}));
+    QStringList letters;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            letters << label->text();
+    }
+    EXPECT_EQ(letters, QStringList({"&Hľadať:", "&Skupina:", "&Druh:", "&Udalosti:"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->findChild<HistoryWindow *>(), nullptr);
+}
+
 // "Priebeh hry (CSV)…" saves the whole history so far, a line an event under its heading.
 TEST_F(OrganiserMenu, historyIsSavedAsATable)
 {
