@@ -65,7 +65,53 @@ bool appendToHistory(const HistoryEvent &event)
     return !empty || syncFolder(".");
 }
 
-std::optional<HistoryEvent> historyEvent(QByteArray line)
+namespace {
+
+// Reads the moments of a history's lines, "yyyy-MM-dd HH:mm:ss" in local time. The zone's offset
+// is looked up once an hour of the day, since zones change it only at a whole hour: the system's
+// lookup reads the zone's file every time, which a day's twenty thousand events would pay, and
+// QDateTime::fromString takes longer still.
+class MomentReader
+{
+public:
+    QDateTime read(QStringView text);
+
+private:
+    QDate date;
+    int hour = -1;
+    int offset = 0;
+};
+
+// The digits of text[from, from + count), or -1 if one is no digit.
+int digitsAt(QStringView text, int from, int count)
+{
+    int value = 0;
+    for (const QChar digit : text.mid(from, count)) {
+        if (digit < u'0' || digit > u'9')
+            return -1;
+        value = 10 * value + (digit.unicode() - u'0');
+    }
+    return value;
+}
+
+QDateTime MomentReader::read(QStringView text)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':')
+        return {};
+    const QDate day(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    if (!day.isValid() || !time.isValid())
+        return {};
+    if (day != date || time.hour() != hour) {
+        date = day;
+        hour = time.hour();
+        offset = QDateTime(day, QTime(hour, 0)).offsetFromUtc();
+    }
+    return QDateTime(day, time, Qt::OffsetFromUTC, offset);
+}
+
+std::optional<HistoryEvent> eventOfLine(QByteArray line, MomentReader &moments)
 {
     if (!line.endsWith(LineEnd))
         return std::nullopt;
@@ -74,7 +120,7 @@ std::optional<HistoryEvent> historyEvent(QByteArray line)
     if (fields.size() != 6)
         return std::nullopt;
     HistoryEvent event;
-    event.moment = QDateTime::fromString(fields[0], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    event.moment = moments.read(fields[0]);
     bool numbered = true;
     event.group = fields[2].isEmpty() ? 0 : fields[2].toInt(&numbered);
     if (!event.moment.isValid() || !numbered || event.group < 0 || event.group > GroupCount)
@@ -90,6 +136,14 @@ std::optional<HistoryEvent> historyEvent(QByteArray line)
     return event;
 }
 
+} // namespace
+
+std::optional<HistoryEvent> historyEvent(QByteArray line)
+{
+    MomentReader moments;
+    return eventOfLine(std::move(line), moments);
+}
+
 std::optional<QList<HistoryEvent>> readHistory(const QString &path)
 {
     QFile file(path);
@@ -99,12 +153,18 @@ std::optional<QList<HistoryEvent>> readHistory(const QString &path)
     if (!text.startsWith(heading()))
         return std::nullopt;
     QList<HistoryEvent> events;
+    MomentReader moments;
     for (qsizetype start = heading().size(); start < text.size();) {
         const qsizetype end = text.indexOf(LineEnd, start);
         const qsizetype next = end < 0 ? text.size() : end + LineEnd.size();
-        if (const std::optional<HistoryEvent> event = historyEvent(text.mid(start, next - start)))
+        if (const std::optional<HistoryEvent> event = eventOfLine(text.mid(start, next - start), moments))
             events << *event;
         start = next;
     }
     return events;
+}
+
+QList<HistoryEvent> historySoFar()
+{
+    return readHistory(HistoryFile).value_or(QList<HistoryEvent>());
 }

@@ -41,3 +41,6 @@ std::optional<HistoryEvent> historyEvent(QByteArray line);
 // Every event of a history file, oldest first; a last line without its line end was torn by a
 // kill and is skipped. Nothing when the file cannot be read or is not the program's own.
 std::optional<QList<HistoryEvent>> readHistory(const QString &path);
+
+// The events of the working folder's history so far; none when it cannot be read.
+QList<HistoryEvent> historySoFar();

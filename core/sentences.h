@@ -133,7 +133,8 @@ inline const QString EndGameNow = QStringLiteral("Skončiť hru");
 inline const QString GameLengthNotKept = QStringLiteral("Súbor %1 sa nedá uložiť: nová dĺžka platí, no po novom spustení hry sa stratí.");
 // "Opraviť skupinu…": a referee's correction, and how the history keeps it.
 inline const QString CorrectionTitle = QStringLiteral("Kavernik: oprava skupiny");
-inline const QString CorrectionGroup = QStringLiteral("&Skupina:");
+// The field that chooses a group, in the correction and in the history.
+inline const QString GroupLabel = QStringLiteral("&Skupina:");
 inline const QString CorrectionLight = QStringLiteral("S&vetlo:");
 inline const QString CorrectionLightName = QStringLiteral("Svetlo skupiny");
 inline const QString CorrectionTreasure = QStringLiteral("&Poklad:");
@@ -170,6 +171,39 @@ inline const QString ReplaySlower = QStringLiteral("Pomalšie (−)");
 inline const QString ReplayFaster = QStringLiteral("Rýchlejšie (+)");
 inline const QString ReplayStop = QStringLiteral("Koniec (Esc)");
 inline const QString ReplayPosition = QStringLiteral("Miesto v prehrávaní hry");
+// "Priebeh hry": the history as a table the administrator filters and searches.
+inline const QString HistoryTitle = QStringLiteral("Kavernik: priebeh hry");
+inline const QString HistoryAllGroups = QStringLiteral("Všetky skupiny");
+inline const QString HistorySortLabel = QStringLiteral("&Druh:");
+inline const QString HistoryAllSorts = QStringLiteral("Všetky udalosti");
+inline const QString HistoryCodes = QStringLiteral("Kódy a svetlo");
+inline const QString HistorySteps = QStringLiteral("Kroky");
+inline const QString HistoryVisits = QStringLiteral("Návštevy");
+inline const QString HistorySearchLabel = QStringLiteral("&Hľadať:");
+inline const QString HistorySearchHint = QStringLiteral("slovo, meno, čas… (na dĺžňoch a veľkých písmenách nezáleží)");
+inline const QString HistoryEventsLabel = QStringLiteral("&Udalosti:");
+inline const QString HistoryShown = QStringLiteral("Zobrazené: %1 z %2");
+inline const QString GameTimeColumn = QStringLiteral("Čas hry");
+inline const QString EventColumn = QStringLiteral("Udalosť");
+inline const QString DetailsColumn = QStringLiteral("Podrobnosti");
+inline const QString WrittenAt = QStringLiteral("Zapísané %1");
+// What a screen reader says of an empty cell: an event of the game as a whole, an event without details.
+inline const QString HistoryWholeGame = QStringLiteral("celá hra");
+inline const QString HistoryNoDetails = QStringLiteral("bez podrobností");
+// The scoreboard's feed of notable events; "%1" is the group's name.
+inline const QString FeedEntered = QStringLiteral("Skupina %1 vošla do jaskyne.");
+inline const QString FeedCode = QStringLiteral("Skupina %1 uplatnila kód %2.");
+inline const QString FeedCodes = QStringLiteral("Skupina %1 uplatnila kódy %2.");
+inline const QString FeedTreasure = QStringLiteral("Skupina %1 našla poklad %2 €.");
+inline const QString FeedLeft = QStringLiteral("Skupina %1 odišla z jaskyne.");
+inline const QString FeedSentOut = QStringLiteral("Skupina %1 musela z jaskyne odísť.");
+// The results' second part, the story of each group, and the whole history as a table.
+inline const QString StoryHeading = QStringLiteral(
+    "Skupina;Čas v jaskyni;Návštevy;Kroky;Nájdený poklad;Získané kódy (čas hry);Zlé slová (čas hry)");
+inline const QString CodeAt = QStringLiteral("%1 (%2)");
+inline const QString WrongWordAt = QStringLiteral("%1 „%2“ (%3)");
+inline const QString SaveHistory = QStringLiteral("Uložiť priebeh hry");
+inline const QString HistoryCsvHeading = QStringLiteral("Dátum a čas;Čas hry;Číslo skupiny;Skupina;Udalosť;Podrobnosti");
 inline const QString SaveCancelled = QStringLiteral("Ukladanie je zrušené, nič sa neuložilo.");
 inline const QString SavedTo = QStringLiteral("Uložené do %1");
 inline const QString FileNotSaved = QStringLiteral("Súbor %1 sa nedá uložiť. Vyber iný priečinok.");

@@ -34,7 +34,7 @@ CorrectionDialog::CorrectionDialog(QWidget *parent)
         taking << number;
         group->addItem(win1250::toUnicode(groups[number].name));
     }
-    addLabelledRow(form, sentence::CorrectionGroup, group);
+    addLabelledRow(form, sentence::GroupLabel, group);
     constexpr int Most = std::numeric_limits<int>::max();
     light = addNumber(sentence::CorrectionLight, sentence::CorrectionLightName, 0, Most);
     treasure = addNumber(sentence::CorrectionTreasure, sentence::CorrectionTreasureName, 0, Most);

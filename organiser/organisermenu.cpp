@@ -6,6 +6,7 @@
 #include "core/fileset.h"
 #include "core/gamereplay.h"
 #include "core/gamestate.h"
+#include "core/groupstats.h"
 #include "core/historyevents.h"
 #include "core/pause.h"
 #include "core/savedgame.h"
@@ -18,6 +19,7 @@
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "platform/messages.h"
+#include "platform/placement.h"
 #include "prepare/preparewindow.h"
 #include "shell/Unit1.h"
 #include "shell/gamehistory.h"
@@ -49,6 +51,8 @@ OrganiserMenu::OrganiserMenu(TForm1 *game, QWidget *setUp, QWidget *overview, co
     connect(entries.pause, &QAction::triggered, this, &OrganiserMenu::togglePause);
     connect(entries.gameLength, &QAction::triggered, this, &OrganiserMenu::changeGameLength);
     connect(entries.correction, &QAction::triggered, this, &OrganiserMenu::correctGroup);
+    connect(entries.history, &QAction::triggered, this, &OrganiserMenu::openHistory);
+    connect(entries.historyCsv, &QAction::triggered, this, &OrganiserMenu::saveHistory);
 }
 
 bool OrganiserMenu::eventFilter(QObject *, QEvent *event)
@@ -71,7 +75,8 @@ void OrganiserMenu::followScreens()
     const auto shown = [](const QWidget *screen) { return !screen->isHidden() && screen->isEnabled(); };
     const bool overviewShown = shown(overview);
     for (QAction *entry : {entries.codeCards, entries.scoreboard, entries.replay, entries.replayFile, entries.results,
-                           entries.printedResults, entries.pause, entries.gameLength, entries.correction})
+                           entries.printedResults, entries.pause, entries.gameLength, entries.correction,
+                           entries.history, entries.historyCsv})
         entry->setEnabled(overviewShown);
     entries.prepareGame->setEnabled(overviewShown || shown(setUp));
     // A game returned to during its pause is still paused.
@@ -137,7 +142,26 @@ void OrganiserMenu::saveResults()
 {
     saveThroughDialog({sentence::SaveResults, inWorkingFolder(QStringLiteral("vysledky.csv")),
                        sentence::ResultsFilter},
-                      [] { return resultsCsv(groups, gameTimeText()); }, game);
+                      [] { return resultsCsv(groups, gameTimeText(), groupStats(historySoFar())); }, game);
+}
+
+// One window at a time, first in the middle of the game's screen; asking again brings it to the front.
+void OrganiserMenu::openHistory()
+{
+    if (!historyWindow) {
+        historyWindow = new HistoryWindow(game);
+        historyWindow->move(placementIn(game->screen()->availableGeometry(), historyWindow->frameGeometry().size()));
+    }
+    historyWindow->show();
+    historyWindow->raise();
+    historyWindow->activateWindow();
+}
+
+void OrganiserMenu::saveHistory()
+{
+    saveThroughDialog({sentence::SaveHistory, inWorkingFolder(QStringLiteral("priebeh-hry.csv")),
+                       sentence::ResultsFilter},
+                      [] { return historyCsv(historySoFar()); }, game);
 }
 
 void OrganiserMenu::savePrintedResults()
@@ -224,5 +248,5 @@ void TForm1::buildOrganiserMenu()
 {
     new OrganiserMenu(this, Panel3, Panel8,
                       {Karticky1, Tabula1, Prehrat1, PrehratSubor1, Vysledky1, VysledkyTlac1, Priprava1, Prestavka1,
-                       Dlzka1, Oprava1});
+                       Dlzka1, Oprava1, Priebeh1, PriebehCsv1});
 }

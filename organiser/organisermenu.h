@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "organiser/historywindow.h"
 #include "organiser/replayview.h"
 #include "organiser/scoreboard.h"
 
@@ -23,14 +24,16 @@ struct OrganiserEntries
     QAction *pause;
     QAction *gameLength;
     QAction *correction;
+    QAction *history;
+    QAction *historyCsv;
 };
 
 // The administrator's menu "Hra": code cards, the scoreboard and the game played back on it, the
-// results as a table and to print,
-// the preparation of the next game, the pause, the game's length and a referee's correction. The
-// code words are secret from the groups, so its entries work only while the administrator's
-// overview is shown; on every other screen they are disabled, shortcuts included. Before a game,
-// on the set-up screen, the administrator may also prepare the game about to start.
+// results as a table and to print, the preparation of the next game, the pause, the game's length,
+// a referee's correction, and the game's history as a window and as a table. The code words are
+// secret from the groups, so its entries work only while the administrator's overview is shown; on
+// every other screen they are disabled, shortcuts included. Before a game, on the set-up screen,
+// the administrator may also prepare the game about to start.
 class OrganiserMenu : public QObject
 {
     Q_OBJECT
@@ -54,6 +57,8 @@ private:
     void togglePause();
     void changeGameLength();
     void correctGroup();
+    void openHistory();
+    void saveHistory();
 
     TForm1 *game;
     QWidget *setUp;
@@ -61,4 +66,5 @@ private:
     OrganiserEntries entries;
     QPointer<Scoreboard> scoreboard;
     QPointer<ReplayView> replay;
+    QPointer<HistoryWindow> historyWindow;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organiser/results.h"
 
+#include "core/csvtable.h"
 #include "core/ranking.h"
 #include "core/sentences.h"
 #include "platform/win1250.h"
@@ -11,34 +12,43 @@
 
 namespace {
 
-const QByteArray ByteOrderMark("\xEF\xBB\xBF");
-const QString LineEnd = QStringLiteral("\r\n");
-
-// A name that a spreadsheet would take for a formula is kept as text by a leading "'", as OWASP
-// advises: names are typed by anyone at the set-up screen.
-QString asText(const QString &name)
+QString nameOf(const Group &group)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    return !name.isEmpty() && formulaStarts.contains(name.front()) ? u'\'' + name : name;
+    return csvText(win1250::toUnicode(group.name));
 }
 
-// A field holding the separator, a quote or a line break is quoted, its quotes doubled.
-QString field(const QString &text)
-{
-    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QString resultLine(const Groups &groups, int group, const QString &gameTime)
+QStringList resultLine(const Groups &groups, int group, const QString &gameTime)
 {
     const Group &taking = groups[group];
-    return QStringList {QString::number(placeOf(groups, group)), field(asText(win1250::toUnicode(taking.name))),
-                        QString::number(taking.treasure),
-                        QString::number(taking.light), QString::number(redeemedCodes(taking)), gameTime}
-        .join(u';');
+    return {QString::number(placeOf(groups, group)), nameOf(taking), QString::number(taking.treasure),
+            QString::number(taking.light), QString::number(redeemedCodes(taking)), gameTime};
+}
+
+QString codesAt(const QList<RedeemedCode> &codes)
+{
+    QStringList listed;
+    for (const RedeemedCode &code : codes)
+        listed << sentence::CodeAt.arg(QString::number(code.code), TimeToStr(code.at));
+    return listed.join(QStringLiteral(", "));
+}
+
+QString wrongWordsAt(const QList<WrongWord> &words)
+{
+    QStringList listed;
+    for (const WrongWord &word : words)
+        listed << sentence::WrongWordAt.arg(QString::number(word.code), word.word, TimeToStr(word.at));
+    return csvText(listed.join(QStringLiteral(", ")));
+}
+
+QStringList storyLine(const Group &group, const GroupStats &stats)
+{
+    return {nameOf(group),
+            TimeToStr(stats.timeInCave),
+            QString::number(stats.visits),
+            QString::number(stats.steps),
+            QString::number(stats.treasureFound),
+            codesAt(stats.codes),
+            wrongWordsAt(stats.wrongWords)};
 }
 
 } // namespace
@@ -48,10 +58,25 @@ int redeemedCodes(const Group &group)
     return int(std::count_if(group.codeUsed.begin() + 1, group.codeUsed.end(), [](int used) { return used < 0; }));
 }
 
-QByteArray resultsCsv(const Groups &groups, const QString &gameTime)
+QByteArray resultsCsv(const Groups &groups, const QString &gameTime, const GroupsStats &stats)
 {
-    QString text = sentence::ResultsHeading + LineEnd;
-    for (int group : rankedByTreasure(groups))
-        text += resultLine(groups, group, gameTime) + LineEnd;
-    return ByteOrderMark + text.toUtf8();
+    const std::vector<int> ranked = rankedByTreasure(groups);
+    QList<QStringList> lines {sentence::ResultsHeading.split(u';')};
+    for (int group : ranked)
+        lines << resultLine(groups, group, gameTime);
+    lines << QStringList() << sentence::StoryHeading.split(u';');
+    for (int group : ranked)
+        lines << storyLine(groups[group], stats[group]);
+    return csvTable(lines);
+}
+
+QByteArray historyCsv(const QList<HistoryEvent> &events)
+{
+    QList<QStringList> lines {sentence::HistoryCsvHeading.split(u';')};
+    for (const HistoryEvent &event : events) {
+        lines << QStringList {event.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), TimeToStr(event.gameTime),
+                              event.group != 0 ? QString::number(event.group) : QString(),
+                              csvText(event.groupName), csvText(event.kind), csvText(event.details)};
+    }
+    return csvTable(lines);
 }

@@ -9,6 +9,8 @@
 #include "platform/formfont.h"
 #include "platform/owncolors.h"
 #include "platform/placement.h"
+#include "platform/win1250.h"
+#include "shell/gamehistory.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,6 +33,10 @@ constexpr int WarningSeconds = 10;
 // In full screen, as parts of the screen's height: a name is a twentieth of it, a group's line three.
 constexpr int LargeLinesPerScreen = 20;
 constexpr int LargeLineUnits = 3;
+// The feed: five lines under the pictures; in full screen under the cave, each a name's height.
+constexpr int FeedLineHeight = 24;
+constexpr int FeedFontSize = 16;
+constexpr int FeedStrip = Margin + ScoreboardFeed::Lines * FeedLineHeight;
 
 // The warning due with this much of the game left, at five minutes and at one, for ten seconds.
 QString warningFor(TDateTime left)
@@ -69,6 +75,11 @@ Scoreboard::Scoreboard(QWidget *gameWindow)
     setMinimumSize(naturalSize());
     resize(naturalSize());
     connect(gameWindow, &QWidget::windowTitleChanged, this, &Scoreboard::refresh);
+    feed.takeLastOf(historySoFar());
+    connect(&gameHistory(), &GameHistory::recorded, this, [this](const HistoryEvent &event) {
+        if (feed.take(event) && feedOn)
+            update();
+    });
     refresh();
 }
 
@@ -90,7 +101,8 @@ void Scoreboard::refresh()
 
 QSize Scoreboard::naturalSize() const
 {
-    return {Margin + game.chartSize().width() + Gap + game.caveSize().width() + Margin, groundLine() + Margin};
+    return {Margin + game.chartSize().width() + Gap + game.caveSize().width() + Margin,
+            groundLine() + Margin + (feedOn ? FeedStrip : 0)};
 }
 
 int Scoreboard::scale() const
@@ -134,6 +146,16 @@ QRect Scoreboard::caveArea() const
                   game.caveSize());
 }
 
+QRect Scoreboard::feedArea() const
+{
+    const int lines = ScoreboardFeed::Lines;
+    if (isFullScreen()) {
+        const int unit = largeTextHeight();
+        return {width() / 2, height() - unit - lines * unit, width() / 2 - unit, lines * unit};
+    }
+    return placed({Margin, groundLine() + Margin}, {naturalSize().width() - 2 * Margin, lines * FeedLineHeight});
+}
+
 void Scoreboard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -153,6 +175,8 @@ void Scoreboard::paintNatural(QPainter &painter) const
         paintRanking(painter);
     painter.drawImage(caveArea().topLeft(), enlarged(cave, k));
     paintClock(painter, clockArea(), ClockFontSize * k);
+    if (feedOn)
+        feed.paint(painter, feedArea(), FeedFontSize * k, k);
     const QSize natural = naturalSize();
     const int height = 3 * ClockHeight;
     paintWarning(painter, placed({Margin, (natural.height() - height) / 2}, {natural.width() - 2 * Margin, height}),
@@ -205,11 +229,13 @@ QRect Scoreboard::largeLine(int line) const
     return {unit, 3 * unit + line * LargeLineUnits * unit, width() / 2 - 2 * unit, (LargeLineUnits - 1) * unit};
 }
 
-// The cave fills the right half below the clock, as large as it goes without losing its shape.
+// The cave fills the right half below the clock, above the feed, as large as it goes without
+// losing its shape.
 QRect Scoreboard::largeCaveArea() const
 {
     const int unit = largeTextHeight();
-    const QRect free(width() / 2, 3 * unit, width() / 2 - unit, height() - 4 * unit);
+    const int feedHeight = feedOn ? ScoreboardFeed::Lines * unit + unit / 2 : 0;
+    const QRect free(width() / 2, 3 * unit, width() / 2 - unit, height() - 4 * unit - feedHeight);
     const QSize size = cave.size().scaled(free.size(), Qt::KeepAspectRatio);
     return {free.topLeft() + QPoint((free.width() - size.width()) / 2, 0), size};
 }
@@ -232,6 +258,8 @@ void Scoreboard::paintLarge(QPainter &painter) const
     }
     const QRect caveArea = largeCaveArea();
     painter.drawImage(caveArea, cave.scaled(caveArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (feedOn)
+        feed.paint(painter, feedArea(), unit * 3 / 4, std::max(1, unit / 12));
     paintWarning(painter, QRect(unit, height() / 2 - 2 * unit, width() - 2 * unit, 4 * unit), 2 * unit);
 }
 
@@ -239,6 +267,8 @@ void Scoreboard::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && isFullScreen()))
         toggleFullScreen();
+    else if (event->key() == Qt::Key_U)
+        toggleFeed();
     else
         QWidget::keyPressEvent(event);
 }
@@ -251,6 +281,18 @@ void Scoreboard::mouseDoubleClickEvent(QMouseEvent *)
 void Scoreboard::toggleFullScreen()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+// A window keeps its scale: it grows by the feed's strip, or loses it, and the rest stays in place.
+void Scoreboard::toggleFeed()
+{
+    const int strip = FeedStrip * scale();
+    feedOn = !feedOn;
+    const QSize wanted(width(), height() + (feedOn ? strip : -strip));
+    setMinimumSize(naturalSize());
+    if (!isFullScreen() && !isMaximized())
+        resize(wanted);
+    update();
 }
 
 QPoint scoreboardPosition(const QList<QRect> &screens, const QRect &gameScreen, const QRect &gameMenu,

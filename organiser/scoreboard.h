@@ -2,6 +2,7 @@
 #pragma once
 
 #include "organiser/gamepictures.h"
+#include "organiser/scoreboardfeed.h"
 
 #include <QList>
 #include <QWidget>
@@ -16,7 +17,8 @@
 // minute before the end it says so in large letters for ten seconds. The pictures grow by
 // whole pixels to fill the window, so they stay sharp; F11 or a double-click toggles full screen,
 // where every text is set anew at the screen's size, to be read from the back of a room.
-// Closing it closes only the view.
+// Under the pictures it shows the last five notable events as they are recorded; U turns them off
+// and on again. Closing it closes only the view.
 class Scoreboard : public QWidget
 {
     Q_OBJECT
@@ -41,6 +43,10 @@ public:
     QString timeLeftText() const { return timeLeft; }
     // The warning shown large for ten seconds at five minutes and at one minute before the end.
     QString warningText() const { return warning; }
+    // The feed of notable events, newest first, and where it is drawn while it is on.
+    bool feedShown() const { return feedOn; }
+    QStringList feedSentences() const { return feed.sentences(); }
+    QRect feedArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -60,6 +66,7 @@ private:
     void paintRanking(QPainter &painter) const;
     void paintWarning(QPainter &painter, const QRect &band, int textHeight) const;
     void toggleFullScreen();
+    void toggleFeed();
 
     GamePictures game;
     QImage chart;
@@ -69,6 +76,8 @@ private:
     QString state; // "Prestávka" or "Koniec hry", or nothing while the game runs
     QString warning;
     std::vector<int> ranking; // the final ranking, once the game has ended
+    ScoreboardFeed feed;
+    bool feedOn = true;
 };
 
 // Where the scoreboard's frame first goes, among the free areas of the screens: in the middle of

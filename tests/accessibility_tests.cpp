@@ -4,9 +4,12 @@
 #include "support/workingfolder.h"
 
 #include "core/gamestate.h"
+#include "core/historyevents.h"
+#include "organiser/historywindow.h"
 #include "platform/win1250.h"
 #include "prepare/preparewindow.h"
 #include "shell/Unit2.h"
+#include "shell/gamehistory.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -242,8 +245,9 @@ protected:
 
 } // namespace
 
-// Every screen of the game as a screen reader walks it, with the about box and the preparation
-// window: whatever it reports as showing can be seen, and each control has a name and a role.
+// Every screen of the game as a screen reader walks it, with the about box, the preparation window
+// and the history's: whatever it reports as showing can be seen, and each control has a name and a
+// role.
 TEST_F(AccessibleScreens, EveryScreenSaysWhatIsSeenAndWhatEachControlDoes)
 {
     QStringList faults = faultsOf(QStringLiteral("set-up"), form.get());
@@ -260,6 +264,11 @@ TEST_F(AccessibleScreens, EveryScreenSaysWhatIsSeenAndWhatEachControlDoes)
     PrepareWindow preparation;
     preparation.show();
     faults += faultsOf(QStringLiteral("preparation"), &preparation);
+    gameHistory().record(1, history::Login);
+    gameHistory().record(1, history::Charge, history::chargeDetails({{3}, {{5, QStringLiteral("ľadovec")}}}));
+    HistoryWindow events(form.get());
+    events.show();
+    faults += faultsOf(QStringLiteral("history"), &events);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

@@ -113,6 +113,36 @@ TEST(History, ReadsBackWhatItAppendedAndSkipsATornLine)
     EXPECT_FALSE(readHistory(HistoryFile).has_value());
 }
 
+// The moments are read back in local time whatever the zone's offset that day: a history that spans
+// the change to summer time in Bratislava gives back each moment as written.
+TEST(History, ReadsMomentsInLocalTimeAcrossTheChangeToSummerTime)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Bratislava");
+    const WorkingFolder folder;
+    const QList<QDateTime> moments = {
+        QDateTime(QDate(2026, 3, 28), QTime(23, 59, 59)), QDateTime(QDate(2026, 3, 29), QTime(1, 59, 0)),
+        QDateTime(QDate(2026, 3, 29), QTime(3, 0, 0)),    QDateTime(QDate(2026, 3, 29), QTime(3, 30, 5)),
+        QDateTime(QDate(2026, 7, 1), QTime(12, 0, 0)),
+    };
+    QByteArray text = Heading;
+    for (const QDateTime &moment : moments)
+        text += historyLine({moment, EncodeTime(0, 1, 0), 1, QStringLiteral("Prví"), QStringLiteral("krok"), {}});
+    folder.write(HistoryFile, text);
+    const std::optional<QList<HistoryEvent>> events = readHistory(HistoryFile);
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), moments.size());
+    for (int at = 0; at < moments.size(); ++at) {
+        EXPECT_EQ((*events)[at].moment, moments[at]) << moments[at].toString().toStdString();
+        EXPECT_EQ((*events)[at].moment.toSecsSinceEpoch(), moments[at].toSecsSinceEpoch());
+    }
+    EXPECT_EQ(moments[2].toSecsSinceEpoch() - moments[1].toSecsSinceEpoch(), 60) << "the zone is Bratislava's";
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+}
+
 // Every kind of details that the story reads is read back as it was written.
 TEST(HistoryDetails, AreReadBackAsWritten)
 {

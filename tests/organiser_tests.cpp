@@ -8,16 +8,20 @@
 #include "core/configuration.h"
 #include "core/gamestate.h"
 #include "core/history.h"
+#include "core/historyevents.h"
 #include "core/sentences.h"
 #include "documents/codecards.h"
 #include "organiser/correctiondialog.h"
 #include "organiser/gamelength.h"
+#include "organiser/historymodel.h"
+#include "organiser/historywindow.h"
 #include "organiser/printedresults.h"
 #include "organiser/results.h"
 #include "organiser/scoreboard.h"
 #include "platform/timage.h"
 #include "platform/win1250.h"
 #include "prepare/preparewindow.h"
+#include "shell/gamehistory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
+#include <QTreeView>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -44,8 +49,8 @@
 
 namespace {
 
-const char *const Entries[] = {"Karticky1", "Tabula1", "Prehrat1", "PrehratSubor1", "Vysledky1",
-                               "VysledkyTlac1", "Priprava1", "Dlzka1", "Oprava1"};
+const char *const Entries[] = {"Karticky1", "Tabula1", "Prehrat1", "PrehratSubor1", "Vysledky1", "VysledkyTlac1",
+                               "Priprava1", "Dlzka1",  "Oprava1",  "Priebeh1",      "PriebehCsv1"};
 
 // Every Slovak letter, small and capital, among thirty words.
 const QStringList SlovakWords = {
@@ -115,20 +120,34 @@ TEST(Results, rankTheGroupsTakingPartByTreasureInSpreadsheetBytes)
 {
     // A fixture game gives these bytes: BOM, ";" between fields, CR LF, most treasure first, equal
     // treasure in the groups' order sharing a place, the next place after them skipped as on the
-    // scoreboard, a group without a name left out, a ";" in a name quoted.
+    // scoreboard, a group without a name left out, a ";" in a name quoted. After an empty line the
+    // same groups' story in the same order: a word typed with a ";", a quote or a formula's "="
+    // stays in its one cell.
     std::array<Group, GroupCount + 1> played {};
     played[1] = group("Orly", 12, 3, {1, 2});
     played[2] = group("Ďatle; a sovy", 40, 0, {1, 5, 30});
     played[3] = group("Kôň \"Vraník\"", 12, 7, {});
     played[4] = group("Žaby", 0, 1, {});
     played[5] = group("", 99, 0, {});
+    GroupsStats stats {};
+    stats[1] = {EncodeTime(0, 4, 30), 2, 9, 12, {{1, EncodeTime(0, 3, 5)}, {2, EncodeTime(0, 21, 0)}},
+                {{7, QStringLiteral("=1+1; \"x\""), EncodeTime(0, 3, 5)}}};
+    stats[2] = {EncodeTime(0, 1, 0), 1, 3, 40, {{5, EncodeTime(0, 0, 40)}}, {}};
+    stats[5] = {EncodeTime(0, 9, 0), 4, 20, 99, {}, {}};
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "Poradie;Skupina;Poklad;Svetlo;Získané kódy;Čas hry\r\n"
                                 "1;\"Ďatle; a sovy\";40;0;3;0:42:07\r\n"
                                 "2;Orly;12;3;2;0:42:07\r\n"
                                 "2;\"Kôň \"\"Vraník\"\"\";12;7;0;0:42:07\r\n"
-                                "4;Žaby;0;1;0;0:42:07\r\n";
-    EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07")), expected);
+                                "4;Žaby;0;1;0;0:42:07\r\n"
+                                "\r\n"
+                                "Skupina;Čas v jaskyni;Návštevy;Kroky;Nájdený poklad;Získané kódy (čas hry);"
+                                "Zlé slová (čas hry)\r\n"
+                                "\"Ďatle; a sovy\";0:01:00;1;3;40;5 (0:00:40);\r\n"
+                                "Orly;0:04:30;2;9;12;1 (0:03:05), 2 (0:21:00);\"7 „=1+1; \"\"x\"\"“ (0:03:05)\"\r\n"
+                                "\"Kôň \"\"Vraník\"\"\";0:00:00;0;0;0;;\r\n"
+                                "Žaby;0:00:00;0;0;0;;\r\n";
+    EXPECT_EQ(resultsCsv(played, QStringLiteral("0:42:07"), stats), expected);
 }
 
 // A name that a spreadsheet would run as a formula (=, +, -, @, a tab or a CR first) is written as
@@ -152,10 +171,44 @@ TEST(Results, keepNamesThatLookLikeFormulasAsText)
         SCOPED_TRACE(c.name);
         std::array<Group, GroupCount + 1> played {};
         played[1] = group(c.name, 5, 2, {});
-        const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00")).split('\n');
+        const QList<QByteArray> lines = resultsCsv(played, QStringLiteral("0:10:00"), {}).split('\n');
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[1], "1;" + c.cell + ";5;2;0;0:10:00\r");
     }
+}
+
+// The whole history as a table: a cell that anyone typed, or that begins as a formula would (the
+// light's "+2, spolu 5"), is kept as text with a leading "'"; the date, the game time and the
+// group's number stay as they are, and the game's own events have no number.
+TEST(HistoryCsv, keepsEveryCellThatLooksLikeAFormulaAsText)
+{
+    const QDateTime moment(QDate(2026, 12, 16), QTime(10, 42, 7));
+    const struct
+    {
+        int group;
+        const char *name;
+        const char *kind;
+        const char *details;
+        QByteArray line;
+    } cases[] = {
+        {2, "Orly", "svetlo", "+2, spolu 5", "2;Orly;svetlo;'+2, spolu 5"},
+        {1, "=HYPERLINK(\"x\")", "vstup do jaskyne", "", "1;\"'=HYPERLINK(\"\"x\"\")\";vstup do jaskyne;"},
+        {3, "-1", "krok", "z 1, 1 do 2, 1; poklad 0", "3;'-1;krok;\"z 1, 1 do 2, 1; poklad 0\""},
+        {4, "@A1", "oprava", "\tdôvod", "4;'@A1;oprava;'\tdôvod"},
+        {5, "Ďatle", "nabíjanie", "\rx", "5;Ďatle;nabíjanie;\"'\rx\""},
+        {0, "", "odmietnutý vstup", "napísané meno: =1+1; Zlé heslo!",
+         ";;odmietnutý vstup;\"napísané meno: =1+1; Zlé heslo!\""},
+    };
+    QList<HistoryEvent> events;
+    for (const auto &c : cases) {
+        events << HistoryEvent {moment, EncodeTime(0, 42, 7), c.group, QString::fromUtf8(c.name),
+                                QString::fromUtf8(c.kind), QString::fromUtf8(c.details)};
+    }
+    const QList<QByteArray> lines = historyCsv(events).split('\n');
+    ASSERT_EQ(lines.size(), 1 + int(std::size(cases)) + 1);
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Dátum a čas;Čas hry;Číslo skupiny;Skupina;Udalosť;Podrobnosti\r");
+    for (std::size_t c = 0; c < std::size(cases); ++c)
+        EXPECT_EQ(lines[c + 1], "2026-12-16 10:42:07;0:42:07;" + cases[c].line + '\r') << c;
 }
 
 // A game of five groups taking part, every Slovak letter among their names: two share the second
@@ -391,11 +444,118 @@ TEST_F(OrganiserMenu, resultsAreSavedWithTheGameTimeOfSavingUntilTheEnd)
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = saved.readAll().split('\n');
-        EXPECT_EQ(lines.size(), 1 + 4 + 1) << "heading, four named groups, nothing after the last line end";
+        EXPECT_EQ(lines.size(), 1 + 4 + 1 + 1 + 4 + 1)
+            << "heading, four named groups, an empty line, the story's heading and the four again, "
+               "nothing after the last line end";
         EXPECT_TRUE(lines[1].endsWith(c.time)) << lines[1].constData();
     }
     EXPECT_EQ(fileNames.asked[0].caption, sentence::SaveResults);
     EXPECT_EQ(messages.texts, QStringList(3, QStringLiteral("Uložené do %1").arg(path)));
+}
+
+// "Priebeh hry" opens from the menu on the history so far, its newest row at the bottom in view,
+// and follows the game: an event recorded while the groups play joins it at once and comes into
+// view. The search finds a word typed without its accent, the group's choice narrows it to a
+// group, and asking again brings the same window to the front.
+TEST_F(OrganiserMenu, historyWindowShowsTheHistoryAndFollowsTheGameLive)
+{
+    startGame();
+    for (int visit = 0; visit < 60; ++visit) {
+        gameHistory().record(1, history::Login);
+        gameHistory().record(1, history::LeftCave);
+    }
+    gameHistory().record(2, history::Charge, history::chargeDetails({{3}, {{5, QStringLiteral("ľadovec")}}}));
+    loginAdmin();
+    const int recorded = int(historySoFar().size());
+    entry("Priebeh1")->trigger();
+    auto *window = form->findChild<HistoryWindow *>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto *table = window->findChild<QTreeView *>();
+    const QAbstractItemModel *rows = table->model();
+    const auto lastRow = [&](int column) { return rows->index(rows->rowCount() - 1, column).data().toString(); };
+    const auto lastRowInView = [&] {
+        return table->viewport()->rect().contains(table->visualRect(rows->index(rows->rowCount() - 1, 0)));
+    };
+    ASSERT_EQ(rows->rowCount(), recorded);
+    EXPECT_EQ(lastRow(HistoryModel::KindColumn), history::Charge);
+    EXPECT_TRUE(lastRow(HistoryModel::DetailsColumn).contains(QStringLiteral("„ľadovec“")));
+    EXPECT_TRUE(lastRowInView());
+
+    click("Button5");
+    clock.advance(EncodeTime(0, 2, 0));
+    gameHistory().record(3, history::Login);
+    ASSERT_EQ(rows->rowCount(), recorded + 1);
+    EXPECT_EQ(lastRow(HistoryModel::TimeColumn), QStringLiteral("0:02:00"));
+    EXPECT_EQ(lastRow(HistoryModel::GroupColumn), win1250::toUnicode(groups[3].name));
+    EXPECT_TRUE(lastRowInView());
+
+    QTest::keyClicks(window->findChild<QLineEdit *>(), QStringLiteral("LADOVEC"));
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(lastRow(HistoryModel::GroupColumn), win1250::toUnicode(groups[2].name));
+    window->findChild<QLineEdit *>()->clear();
+    auto *group = window->findChildren<QComboBox *>().value(0);
+    ASSERT_NE(group, nullptr);
+    group->setCurrentIndex(group->findText(win1250::toUnicode(groups[3].name)));
+    EXPECT_EQ(rows->rowCount(), 1);
+    QStringList labels;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(sentence::HistoryShown.arg(1).arg(recorded + 1))) << labels.join(u'|').toStdString();
+
+    loginAdmin();
+    entry("Priebeh1")->trigger();
+    EXPECT_EQ(form->findChildren<HistoryWindow *>().size(), 1);
+}
+
+// At the keyboard the history window opens in its search; Tab goes on to the group, the sort of
+// events, the table and "Zavrieť", each field has a label with its letter and a name for screen
+// readers, and Escape closes the window.
+TEST_F(OrganiserMenu, historyWindowIsUsedByKeyboard)
+{
+    startGame();
+    loginAdmin();
+    entry("Priebeh1")->trigger();
+    auto *window = form->findChild<HistoryWindow *>();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QStringList order;
+    for (int field = 0; field < 5; ++field) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        order << QString::fromLatin1(focused->metaObject()->className()) + u' ' + focused->accessibleName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"QLineEdit Hľadať", "QComboBox Skupina", "QComboBox Druh", "QTreeView Udalosti",
+                                  "QPushButton "}));
+    QStringList letters;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            letters << label->text();
+    }
+    EXPECT_EQ(letters, QStringList({"&Hľadať:", "&Skupina:", "&Druh:", "&Udalosti:"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->findChild<HistoryWindow *>(), nullptr);
+}
+
+// "Priebeh hry (CSV)…" saves the whole history so far, a line an event under its heading.
+TEST_F(OrganiserMenu, historyIsSavedAsATable)
+{
+    startGame();
+    gameHistory().record(1, history::LightGained, history::lightDetails(2, 2));
+    loginAdmin();
+    const QString path = folder.path() + QStringLiteral("/priebeh-hry.csv");
+    fileNames.answers << path;
+    entry("PriebehCsv1")->trigger();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 1 + historySoFar().size() + 1);
+    const QByteArray light = ";0:00:00;1;" + win1250::toUnicode(groups[1].name).toUtf8() + ";svetlo;'+2, spolu 2\r";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QByteArray &line) { return line.endsWith(light); }));
+    EXPECT_EQ(fileNames.asked[0].caption, sentence::SaveHistory);
 }
 
 TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
@@ -414,9 +574,11 @@ TEST_F(OrganiserMenu, aCancelledOrFailedSaveIsSaidAndChangesNothing)
         {"Karticky1", QString(), sentence::SaveCancelled},
         {"Vysledky1", QString(), sentence::SaveCancelled},
         {"VysledkyTlac1", QString(), sentence::SaveCancelled},
+        {"PriebehCsv1", QString(), sentence::SaveCancelled},
         {"Karticky1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
         {"Vysledky1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
         {"VysledkyTlac1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
+        {"PriebehCsv1", missingFolder, sentence::FileNotSaved.arg(QDir::toNativeSeparators(missingFolder))},
     };
     const auto before = groups;
     const AnsiString savedBefore = folder.read(QStringLiteral("data.txt"));
@@ -445,7 +607,8 @@ TEST_F(OrganiserMenu, saveDialogsOpenInTheGamesFolderWhateverItsName)
     struct stat gameFolder {};
     ASSERT_EQ(::stat(".", &gameFolder), 0);
     const std::pair<const char *, const char *> entries[] = {
-        {"Karticky1", "karticky-s-kodmi.pdf"}, {"Vysledky1", "vysledky.csv"}, {"VysledkyTlac1", "vysledky.pdf"}};
+        {"Karticky1", "karticky-s-kodmi.pdf"}, {"Vysledky1", "vysledky.csv"}, {"VysledkyTlac1", "vysledky.pdf"},
+        {"PriebehCsv1", "priebeh-hry.csv"}};
     QStringList said;
     for (const auto &[name, file] : entries) {
         SCOPED_TRACE(name);

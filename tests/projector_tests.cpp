@@ -3,8 +3,10 @@
 #include "support/formdriver.h"
 
 #include "core/gamestate.h"
+#include "core/historyevents.h"
 #include "organiser/scoreboard.h"
 #include "platform/win1250.h"
+#include "shell/gamehistory.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -33,11 +35,13 @@ QRect differingArea(const QImage &one, const QImage &other)
 } // namespace
 
 // In full screen on the projector's screen, the groups' lines (during the game and in the final
-// ranking) are set at the screen's size, a name at least a twentieth of its height, and the cave
-// fills what is left; back in a window the scoreboard has its own size again.
+// ranking) are set at the screen's size, a name at least a twentieth of its height, the cave fills
+// what is left above the feed; back in a window the scoreboard has its own size again.
 TEST_F(GameStarted, FullScreenScoreboardFillsTheProjector)
 {
     groups[2].treasure = 40;
+    gameHistory().record(2, history::Login);
+    gameHistory().record(2, history::Step, history::stepDetails({{7, 7}, {8, 7}, 40}));
     triggerAsAdmin("Tabula1");
     auto *board = form->findChild<Scoreboard *>();
     ASSERT_NE(board, nullptr);
@@ -59,6 +63,14 @@ TEST_F(GameStarted, FullScreenScoreboardFillsTheProjector)
         const QRect name = differingArea(shownWithName("Ďatle"), shownWithName("Ďa"));
         EXPECT_GE(name.height(), screen.height() / 20 * 6 / 10) << "the name's letters are " << name.height() << " high";
         EXPECT_GE(board->largeCaveArea().height(), screen.height() / 2);
+        // The feed's five lines under the cave, clear of it and of the groups' lines, on the screen.
+        const QRect feed = board->feedArea();
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(feed));
+        EXPECT_GT(feed.top(), board->largeCaveArea().bottom());
+        for (int line = 0; line < GroupCount; ++line)
+            EXPECT_FALSE(feed.intersects(board->largeLine(line))) << line;
+        const QImage shown = board->grab().toImage();
+        EXPECT_NE(shown.copy(feed), QImage(feed.size(), shown.format())) << "something is drawn there";
         board->showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return board->size() == natural; }));
     }

@@ -4,15 +4,18 @@
 #include "support/textcontrast.h"
 
 #include "core/gamestate.h"
+#include "core/historyevents.h"
 #include "core/sentences.h"
 #include "organiser/scoreboard.h"
 #include "platform/win1250.h"
+#include "shell/gamehistory.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,9 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
     tick();
     EXPECT_EQ(clockLine(), atTheLimit) << "the clock has stopped";
 
+    // The picture of before the feed, which the feed turned off leaves exactly as it was.
+    gameHistory().record(2, history::Step, history::stepDetails({{8, 7}, {9, 7}, 40}));
+    QTest::keyClick(board, Qt::Key_U);
     board->resize(board->minimumSize());
     ASSERT_EQ(board->scale(), 1);
     const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -155,6 +161,76 @@ TEST_F(ScoreboardClock, AtTheLimitShowsTheEndAndTheRanking)
     if (shown != expected)
         shown.save(actual);
     EXPECT_EQ(shown, expected) << "the picture shown is in " << actual.toStdString();
+
+    // On again, the feed's strip comes under that same picture.
+    QTest::keyClick(board, Qt::Key_U);
+    const QImage withFeed = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(withFeed.copy(QRect(QPoint(0, 0), shown.size())), shown);
+    EXPECT_EQ(withFeed.height(), shown.height() + 8 + 5 * 24);
+}
+
+// The feed under the pictures tells the last five notable events, newest first, the moment they
+// are recorded, with no tick of the clock: each line black beside a swatch of its group's colour.
+// Routine events (a step without treasure, a refused login) leave it as it was.
+TEST_F(ScoreboardClock, FeedTellsTheLastFiveNotableEventsAtOnce)
+{
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(board->feedShown());
+    board->resize(board->minimumSize());
+    const QImage before = board->grab().toImage();
+    GameHistory &history = gameHistory();
+    history.record(1, history::Step, history::stepDetails({{7, 7}, {8, 7}, 0}));
+    history.record(1, history::LoginRefused,
+                   history::refusedLoginDetails(QStringLiteral("Prví"), sentence::WrongPassword));
+    EXPECT_TRUE(board->feedSentences().isEmpty());
+    EXPECT_EQ(board->grab().toImage(), before) << "routine events change nothing";
+
+    groups[1].color = clRed;
+    groups[2].color = clBlue;
+    history.record(1, history::Login);
+    history.record(1, history::Charge, history::chargeDetails({{3, 7}, {{5, QStringLiteral("ľadovec")}}}));
+    history.record(1, history::Step, history::stepDetails({{7, 7}, {8, 7}, 5}));
+    history.record(1, history::LeftCave);
+    history.record(2, history::Login);
+    history.record(2, history::Step, history::stepDetails({{7, 6}, {7, 5}, 2}));
+    const QString first = win1250::toUnicode(groups[1].name);
+    const QString second = win1250::toUnicode(groups[2].name);
+    EXPECT_EQ(board->feedSentences(), (QStringList {sentence::FeedTreasure.arg(second, QStringLiteral("2")),
+                                                    sentence::FeedEntered.arg(second), sentence::FeedLeft.arg(first),
+                                                    sentence::FeedTreasure.arg(first, QStringLiteral("5")),
+                                                    sentence::FeedCodes.arg(first, QStringLiteral("3, 7"))}));
+    const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect feed = board->feedArea();
+    EXPECT_EQ(feed.top(), board->caveArea().bottom() + 1 + 8) << "under the pictures";
+    const TColor colours[] = {clBlue, clBlue, clRed, clRed, clRed};
+    for (int line = 0; line < 5; ++line) {
+        const QRect area(feed.left(), feed.top() + 24 * line, feed.width(), 24);
+        EXPECT_EQ(shown.pixel(area.left() + 8, area.center().y()), toRgb(colours[line]))
+            << "the swatch of line " << line;
+        EXPECT_GE(textContrast(shown, area.adjusted(24, 0, 0, 0)), 4.5) << "line " << line;
+    }
+}
+
+// U turns the feed off and on again: the window loses the feed's strip at its scale, or gets it
+// back with the same sentences.
+TEST_F(ScoreboardClock, UTurnsTheFeedOffAndOn)
+{
+    ASSERT_TRUE(board);
+    gameHistory().record(1, history::Login);
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        board->resize(board->minimumSize() * scale);
+        ASSERT_EQ(board->scale(), scale);
+        const QSize withFeed = board->size();
+        QTest::keyClick(board, Qt::Key_U);
+        EXPECT_FALSE(board->feedShown());
+        EXPECT_EQ(board->size(), withFeed - QSize(0, (8 + 5 * 24) * scale));
+        EXPECT_EQ(board->scale(), scale);
+        QTest::keyClick(board, Qt::Key_U);
+        EXPECT_TRUE(board->feedShown());
+        EXPECT_EQ(board->size(), withFeed);
+        EXPECT_EQ(board->feedSentences(), QStringList {sentence::FeedEntered.arg(win1250::toUnicode(groups[1].name))});
+    }
 }
 
 // The formula itself, against the contrasts measured on the scoreboard before: lime, blue and
@@ -197,12 +273,22 @@ TEST_F(ScoreboardClock, EveryTextReadsAgainstItsGroundForAnyGroupColour)
             form->findChild<QLabel *>(QLatin1String(nameLabels[g - 1]))->setText(win1250::toUnicode(groups[g].name));
         }
         drawTreasureChart();
+        // The feed's five lines, one a group, the sixth group's first.
+        for (int g = 1; g <= GroupCount; ++g)
+            gameHistory().record(g, history::Login);
         tick();
         board->resize(board->minimumSize());
         ASSERT_EQ(board->scale(), 1);
         QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect clockStrip(0, 0, board->width(), board->caveArea().top());
         EXPECT_GE(textContrast(shown, clockStrip), 4.5) << "the clock";
+        const QRect feed = board->feedArea();
+        for (int line = 0; line < 5; ++line) {
+            const QRect area(feed.left(), feed.top() + 24 * line, feed.width(), 24);
+            EXPECT_EQ(shown.pixel(area.left() + 8, area.center().y()), toRgb(set.colours[GroupCount - 1 - line]))
+                << "the feed's swatch of line " << line;
+            EXPECT_GE(textContrast(shown, area.adjusted(24, 0, 0, 0)), 4.5) << "the feed's line " << line;
+        }
         const QPoint chartShift = board->chartArea().topLeft() - chartOrigin;
         for (int g = 0; g < GroupCount; ++g) {
             const QRect value = form->findChild<QLabel *>(QLatin1String(valueLabels[g]))->geometry();

@@ -175,20 +175,6 @@ start_on_overview() {
     wait_for_caption '^Kavernik: admin \['
 }
 
-# Opens an entry of the menu "Hra" of the window $window: when $mode is "mouse" a click on "Hra"
-# and one on the entry, at $1 $2 of the window's client area; otherwise Alt+H and its letter $3.
-open_game_entry() {
-    if [ "$mode" = mouse ]; then
-        xdotool mousemove --window "$window" --sync 99 $(( menu_height / 2 )) click 1
-        sleep 0.3
-        xdotool mousemove --window "$window" --sync "$1" "$2" click 1
-    else
-        xdotool key alt+h
-        sleep 0.3
-        xdotool key "$3"
-    fi
-}
-
 # The configuration of a played game: an administrator's password, the groups' passwords, thirty
 # code words and a cave; the first group keeps the set-up's name.
 admin_password=spravca
@@ -205,4 +191,21 @@ write_configuration() {
         done
         printf '\r\n'
     done > pole.txt
+}
+
+# Opens an entry of the menu "Hra" of the window $window: with the mouse ($mode mouse) a click on
+# "Hra" in the menu bar, then on the entry at $1, $2 in the window's client area; with the keyboard
+# Alt+H, then the keys $3 … (the entry's letter, or arrows and Enter).
+open_game_entry() {
+    local x=$1 y=$2
+    shift 2
+    if [ "$mode" = mouse ]; then
+        xdotool mousemove --window "$window" --sync 99 $(( menu_height / 2 )) click 1
+        sleep 0.3
+        xdotool mousemove --window "$window" --sync "$x" "$y" click 1
+    else
+        xdotool key alt+h
+        sleep 0.3
+        xdotool key "$@"
+    fi
 }

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "organiser/scoreboardfeed.h"
+
+#include "core/gamestate.h"
+#include "core/livefeed.h"
+#include "platform/formfont.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+bool ScoreboardFeed::take(const HistoryEvent &event)
+{
+    const std::optional<QString> sentence = feedSentence(event);
+    if (!sentence)
+        return false;
+    lines.prepend({groups[event.group].color, *sentence});
+    if (lines.size() > Lines)
+        lines.removeLast();
+    return true;
+}
+
+void ScoreboardFeed::takeLastOf(const QList<HistoryEvent> &events)
+{
+    QList<const HistoryEvent *> notable;
+    for (auto event = events.crbegin(); event != events.crend() && notable.size() < Lines; ++event) {
+        if (feedSentence(*event))
+            notable.prepend(&*event);
+    }
+    for (const HistoryEvent *event : notable)
+        take(*event);
+}
+
+QStringList ScoreboardFeed::sentences() const
+{
+    QStringList all;
+    for (const Line &line : lines)
+        all << line.sentence;
+    return all;
+}
+
+// A line's swatch is as high as its text, and the text begins half that again after it.
+int ScoreboardFeed::textWidth(const QRect &area, int textHeight)
+{
+    return area.width() - textHeight - textHeight / 2;
+}
+
+int ScoreboardFeed::fittingHeight(const QRect &area, int most) const
+{
+    int height = most;
+    for (; height > most * 2 / 3; --height) {
+        const QFontMetrics metrics(formFont(height, true));
+        const auto fits = [&](const Line &line) {
+            return metrics.horizontalAdvance(line.sentence) <= textWidth(area, height);
+        };
+        if (std::all_of(lines.begin(), lines.end(), fits))
+            break;
+    }
+    return height;
+}
+
+void ScoreboardFeed::paint(QPainter &painter, const QRect &area, int mostTextHeight, int frame) const
+{
+    const int lineHeight = area.height() / Lines;
+    const int textHeight = fittingHeight(area, mostTextHeight);
+    painter.setFont(formFont(textHeight, true));
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (int at = 0; at < lines.size(); ++at) {
+        const int top = area.top() + at * lineHeight;
+        const QRect swatch(area.left(), top + (lineHeight - textHeight) / 2, textHeight, textHeight);
+        painter.fillRect(swatch, Qt::black);
+        painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(lines[at].color));
+        const QRect text(area.right() + 1 - textWidth(area, textHeight), top, textWidth(area, textHeight), lineHeight);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(lines[at].sentence, Qt::ElideRight, text.width()));
+    }
+}

@@ -1,0 +1,185 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game's story under a window manager with a Slovak keyboard, with the mouse alone (mouse: the
+# menu "Hra", its entries, the fields and buttons) or the keyboard alone (keyboard: Alt+H and the
+# entries' letters, the fields' letters, Alt+Tab between the windows), as $2 says; words are typed
+# either way. The folder holds a history from before, three groups red, lime and blue:
+# 1. "Priebeh hry" opens with the history's rows, and "ľadovec" typed into its search leaves the
+#    one row that holds it, beside the second group's lime swatch;
+# 2. a referee's correction whose reason holds "ľadovec" joins the open window at once, beside the
+#    first group's red swatch; the group's choice then leaves the second group's row alone;
+# 3. the window closes, and the scoreboard's feed shows the history's last five notable events,
+#    each beside its group's swatch; with the keyboard, U takes the feed's strip away and brings
+#    it back;
+# 4. the game's close ends the program.
+# With KAVERNIK_SCREENSHOTS set to a folder, the screen is kept there at each step.
+set -euo pipefail
+
+program=$1
+mode=$2
+here=$(cd "$(dirname "$0")" && pwd)
+export QT_QPA_PLATFORM=xcb
+
+# shellcheck source=smoke-helpers.sh
+source "$here/smoke-helpers.sh"
+
+admin_password=správca
+# Entries of the menu "Hra" in the window's client area, with their keys.
+declare -A entry=([scoreboard]='167 51' [correction]='167 229' [history]='167 252')
+declare -A keys=([scoreboard]='Down Return' [correction]=o [history]=b)
+# In the history window: the search, the group's choice and its third item, "Zavrieť", and the
+# table, where a row's swatch has 10 × 10 pixels of its colour.
+declare -A place=([search]='270 21' [group]='649 21' [second]='607 66' [close]='849 498')
+table='12 80 878 400'
+swatch=100
+# The scoreboard's feed strip under its pictures at scale 1, a line's swatch 14 × 14 pixels inside.
+feed='0 413 810 128'
+feed_swatch=196
+red='255 0 0'
+lime='0 255 0'
+blue='0 0 255'
+
+shot() {
+    [ -z "${KAVERNIK_SCREENSHOTS:-}" ] || import -window root "$KAVERNIK_SCREENSHOTS/history-$mode-$1.png"
+}
+
+# Pixels of colour $3 in the area $2 of window $1.
+pixels() {
+    # shellcheck disable=SC2086
+    python3 "$here/area-colour.py" "$1" $2 $3
+}
+
+# Waits up to five seconds for window $1's area $2 to hold $4 pixels of colour $3.
+expect_pixels() {
+    local count
+    for _ in $(seq 50); do
+        count=$(pixels "$1" "$2" "$3")
+        [ "$count" = "$4" ] && return 0
+        sleep 0.1
+    done
+    shot failed
+    fail "$5: $count pixels of $3, not $4"
+}
+
+open_entry() {
+    local x y
+    read -r x y <<< "${entry[$1]}"
+    # shellcheck disable=SC2086
+    open_game_entry "$x" "$y" ${keys[$1]}
+}
+
+click_in() {
+    local x y
+    read -r x y <<< "${place[$2]}"
+    xdotool mousemove --window "$1" --sync "$x" "$y" click 1
+}
+
+# The main window to the front: a click on its menu bar, which the history window leaves in view,
+# or Alt+Tab.
+back_to_game() {
+    if [ "$mode" = mouse ]; then
+        xdotool mousemove --window "$window" --sync 400 $(( menu_height / 2 )) click 1
+    else
+        xdotool key alt+Tab
+    fi
+    sleep 0.5
+}
+
+# A history of the game so far: visits of the three groups, then the second group's charge with a
+# wrong "ľadovec", its step onto treasure, and the first group's charge.
+write_history() {
+    local names=(x Prví Druhí Tretí) kinds=('vstup do jaskyne' 'odchod z jaskyne') event group
+    printf 'Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.\r\n'
+    for event in $(seq 0 39); do
+        group=$(( event % 3 + 1 ))
+        printf '2026-12-16 09:%02d:00\t0:%02d:00\t%d\t%s\t%s\t\r\n' $(( event / 2 )) $(( event / 2 )) \
+            "$group" "${names[$group]}" "${kinds[$(( event % 2 ))]}"
+    done
+    printf '2026-12-16 09:21:00\t0:21:00\t2\tDruhí\tnabíjanie\tkódy 3; zlé slová: 5 „ľadovec“\r\n'
+    printf '2026-12-16 09:21:30\t0:21:30\t2\tDruhí\tkrok\tz 8, 8 do 9, 8; poklad 4\r\n'
+    printf '2026-12-16 09:22:00\t0:22:00\t1\tPrví\tnabíjanie\tkódy 7\r\n'
+}
+
+make_scratch_folder
+start_window_manager
+use_slovak_keyboard
+cd "$folder"
+write_cave_of_ones
+printf '1:00:00\r\n' > limit.txt
+printf 'Kavernik: skupiny pripravené na hru. Tento súbor zapisuje program Kavernik, neupravujte ho.\r\n255\tPrví\r\n65280\tDruhí\r\n16711680\tTretí\r\n' \
+    > kavernik-skupiny.txt
+write_history > kavernik-priebeh.txt
+
+start_on_overview
+
+# 1. The window, and the search: the keyboard is in the search field when it opens.
+open_entry history
+history=$(wait_for_window 'Kavernik: priebeh hry' NORMAL)
+sleep 0.5
+[ "$(pixels "$history" "$table" "$lime")" -ge $(( 5 * swatch )) ] || fail "the history's rows are not shown"
+[ "$mode" = mouse ] && click_in "$history" search
+xdotool type --delay 40 'ľadovec'
+expect_pixels "$history" "$table" "$lime" "$swatch" "the search for ľadovec"
+expect_pixels "$history" "$table" "$red" 0 "the search for ľadovec"
+shot search
+
+# 2. The correction of the first group, typed as in the organiser's smoke game.
+back_to_game
+open_entry correction
+box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
+xdotool key Tab ctrl+a
+xdotool type --delay 20 3
+xdotool key Tab Tab Tab Tab
+xdotool type --delay 20 'kartička ľadovec'
+if [ "$mode" = mouse ]; then
+    width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
+    height=$(xwininfo -id "$box" | awk '/Height:/ { print $2 }')
+    xdotool mousemove --window "$box" --sync $(( width - 138 )) $(( height - 24 )) click 1
+else
+    xdotool key Return
+fi
+wait_until_gone "$box"
+# The history window to the front again: its title bar shows right of the main window's.
+if [ "$mode" = mouse ]; then
+    xdotool mousemove --window "$history" --sync 880 -10 click 1
+else
+    xdotool key alt+Tab
+fi
+sleep 0.5
+expect_pixels "$history" "$table" "$red" "$swatch" "the correction joining the window"
+shot live
+if [ "$mode" = mouse ]; then
+    click_in "$history" group
+    sleep 0.5
+    click_in "$history" second
+else
+    xdotool key alt+s Down Down
+fi
+expect_pixels "$history" "$table" "$red" 0 "the second group chosen"
+expect_pixels "$history" "$table" "$lime" "$swatch" "the second group chosen"
+shot group
+
+# 3. The window closes; the scoreboard's feed.
+if [ "$mode" = mouse ]; then click_in "$history" close; else xdotool key Escape; fi
+wait_until_gone "$history"
+back_to_game
+open_entry scoreboard
+scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
+sleep 0.5
+expect_pixels "$scoreboard" "$feed" "$lime" $(( 2 * feed_swatch )) "the feed's lines of the second group"
+expect_pixels "$scoreboard" "$feed" "$red" $(( 2 * feed_swatch )) "the feed's lines of the first group"
+expect_pixels "$scoreboard" "$feed" "$blue" "$feed_swatch" "the feed's line of the third group"
+shot feed
+if [ "$mode" = keyboard ]; then
+    xdotool key u
+    sleep 0.5
+    [ "$(xwininfo -id "$scoreboard" | awk '/Height:/ { print $2 }')" = 413 ] || fail "U left the feed's strip"
+    xdotool key u
+    sleep 0.5
+    [ "$(xwininfo -id "$scoreboard" | awk '/Height:/ { print $2 }')" = 541 ] || fail "U did not bring the feed back"
+fi
+
+# 4. The close.
+python3 "$here/close-window.py" "$window"
+expect_quiet_end
+echo "smoke: passed"
