@@ -57,6 +57,7 @@ start_on_overview
 # 1. Two hours: the hours' field has the keyboard when the dialog opens.
 open_entry length
 box=$(wait_for_window 'Kavernik: dĺžka hry' DIALOG)
+wait_for_keyboard "$box"
 xdotool key ctrl+a
 xdotool type --delay 20 2
 confirm "$box"
@@ -66,6 +67,7 @@ grep -q $'\tdĺžka hry\t1:00:00 → 2:00:00' kavernik-priebeh.txt || fail "the 
 # 2. Three light for the first group: the group's list has the keyboard, the light is next.
 open_entry correction
 box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
+wait_for_keyboard "$box"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 3
 xdotool key Tab Tab Tab Tab

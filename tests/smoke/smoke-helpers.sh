@@ -193,6 +193,16 @@ write_configuration() {
     done > pole.txt
 }
 
+# Waits until window $1 has the keyboard: a dialog is mapped before the window manager hands it the
+# keyboard, and keys typed meanwhile would go to the window behind it.
+wait_for_keyboard() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 never got the keyboard"
+}
+
 # Opens an entry of the menu "Hra" of the window $window: with the mouse ($mode mouse) a click on
 # "Hra" in the menu bar, then on the entry at $1, $2 in the window's client area; with the keyboard
 # Alt+H, then the keys $3 … (the entry's letter, or arrows and Enter).
