@@ -13,7 +13,9 @@ class GameHistory final : public QObject
 
 public:
     // Appends the event, dated now at the game's time, for group `group` (0 for the game as a
-    // whole). A history that cannot be written is said once; the game goes on either way.
+    // whole). The game's time is 0:00:00 before the set-up and stays at the limit once the game
+    // has ended. A history that cannot be written is said once a game, after the handler that
+    // recorded the event has run; the game goes on either way.
     void record(int group, const QString &kind, const QString &details = QString());
 
 signals:
@@ -21,6 +23,8 @@ signals:
     void recorded(const HistoryEvent &event);
 
 private:
+    void sayFailureOnce();
+
     bool failureSaid = false;
 };
 

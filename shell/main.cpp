@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/historyevents.h"
 #include "platform/cursorblink.h"
 #include "platform/messages.h"
 #include "shell/Unit1.h"
@@ -6,6 +7,7 @@
 #include "shell/commandline.h"
 #include "shell/firststart.h"
 #include "shell/folderlock.h"
+#include "shell/gamehistory.h"
 #include "shell/preparation.h"
 #include "shell/qttranslations.h"
 #include "shell/screenfit.h"
@@ -52,6 +54,8 @@ int main(int argc, char *argv[])
     try {
         TForm1 mainWindow;
         Form1 = &mainWindow;
+        // Once the folder is this copy's own and the window has read its files.
+        gameHistory().record(0, history::ProgramStarted);
         TForm2 aboutBox;
         Form2 = &aboutBox;
         mainWindow.show();

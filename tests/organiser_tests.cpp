@@ -730,9 +730,8 @@ TEST_F(GameLength, takesEffectAtOnceAndIsKeptInLimitTxt)
     EXPECT_TRUE(answers.questions.isEmpty());
     EXPECT_EQ(TimeToStr(readConfigurationFiles(currentConfiguration()).configuration.timeLimit),
               QStringLiteral("1:30:00"));
-    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
-    ASSERT_EQ(history.size(), 3);
-    EXPECT_TRUE(history[1].endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r")) << history[1].constData();
+    const QByteArray history = folder.read(HistoryFile);
+    EXPECT_TRUE(history.endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r\n")) << history.constData();
 }
 
 TEST_F(GameLength, neverGoesBelowTheMinutesPlayedAndAsksBeforeEndingTheGame)
@@ -833,15 +832,14 @@ TEST_F(GroupCorrection, isSavedAtOnceShownEverywhereAndKeptWithItsReason)
               (QList<QByteArray> {QByteArray(before.name) + "\r", QByteArray::number(before.color) + "\r", "5\r",
                                   "120\r", "2\r", "3\r"}));
     EXPECT_EQ(text("Label51"), QStringLiteral("5"));
-    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
-    ASSERT_EQ(history.size(), 3);
-    EXPECT_TRUE(history[1].endsWith(QStringLiteral("\t0:12:00\t2\t%1\toprava\tsvetlo 0 → 5, poklad 0 → 120, "
-                                                   "miestnosť %2, %3 → 3, 4; dôvod: stratená kartička\r")
-                                        .arg(win1250::toUnicode(before.name))
-                                        .arg(before.column + 1)
-                                        .arg(before.row + 1)
-                                        .toUtf8()))
-        << history[1].constData();
+    const QByteArray history = folder.read(HistoryFile);
+    EXPECT_TRUE(history.endsWith(QStringLiteral("\t0:12:00\t2\t%1\toprava\tsvetlo 0 → 5, poklad 0 → 120, "
+                                                "miestnosť %2, %3 → 3, 4; dôvod: stratená kartička\r\n")
+                                     .arg(win1250::toUnicode(before.name))
+                                     .arg(before.column + 1)
+                                     .arg(before.row + 1)
+                                     .toUtf8()))
+        << history.constData();
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -856,7 +854,7 @@ TEST_F(GroupCorrection, needsAReasonAndARoomNoOtherGroupHolds)
     EXPECT_FALSE(correct({1, 5, 120, 1, 1, QStringLiteral("omyl")}));
     EXPECT_EQ(groups, before);
     EXPECT_FALSE(folder.exists(QStringLiteral("data.txt")));
-    EXPECT_FALSE(folder.exists(HistoryFile));
+    EXPECT_FALSE(QByteArray(folder.read(HistoryFile)).contains("\toprava\t"));
     EXPECT_TRUE(correct({1, 3, 0, groups[2].column + 1, groups[2].row + 1, QStringLiteral("stratená kartička")}));
     EXPECT_EQ(groups[2].light, 3);
 }
