@@ -108,7 +108,8 @@ TEST_F(GameHistoryTest, APlayedGameIsToldLineByLineAndEndsWhereDataTxtEnds)
         groupLine("10:00:00", 4, "Štvrtí", clRed),
         QStringLiteral("10:01:00\t0:01:00\t1\tPrví\todmietnutý vstup\tnapísané meno: Prví; Nesprávne heslo!"),
         QStringLiteral("10:01:10\t0:01:10\t1\tPrví\tvstup do jaskyne\t"),
-        QStringLiteral("10:02:00\t0:02:00\t1\tPrví\tnabíjanie\tkódy 1, 2, 3; zlé slová: 4 „ľadovec“, 5 „x y“"),
+        QStringLiteral("10:02:00\t0:02:00\t1\tPrví\tnabíjanie\t"
+                       "kódy 1, 2, 3; zlé slová: 4 „ľadovec“, 5 „x y“"),
         QStringLiteral("10:02:00\t0:02:00\t1\tPrví\tsvetlo\t+3, spolu 3"),
         QStringLiteral("10:03:00\t0:03:00\t1\tPrví\tkrok\tz 8, 8 do 9, 8; poklad 0"),
         QStringLiteral("10:03:00\t0:03:00\t1\tPrví\tkrok\tz 9, 8 do 10, 8; poklad 0"),
