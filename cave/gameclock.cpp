@@ -45,7 +45,9 @@ void TForm1::Timer1Timer()
 // does not tick again, and the caption would stand still for as long as the box stays open.
 void TForm1::sendOut(ClockVerdict verdict)
 {
-    gameHistory().record(currentGroup, history::VisitEnded, verdict.gameOver ? sentence::GameOver : sentence::VisitOver);
+    // The message the group is sent out with says why.
+    const QString why = verdict.gameOver ? sentence::GameOver : sentence::VisitOver;
+    gameHistory().record(currentGroup, history::VisitEnded, why);
     currentGroup = 0;
     drawCave();
     QMetaObject::invokeMethod(

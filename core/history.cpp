@@ -30,9 +30,11 @@ QByteArray heading()
 // An empty file is begun with the heading; any other must begin with it, or it is someone else's.
 bool isOwnHistory(int fd, off_t size)
 {
+    if (size == 0)
+        return true;
     const QByteArray expected = heading();
     QByteArray start(expected.size(), '\0');
-    return size == 0 || (::pread(fd, start.data(), std::size_t(start.size()), 0) == expected.size() && start == expected);
+    return ::pread(fd, start.data(), std::size_t(start.size()), 0) == expected.size() && start == expected;
 }
 
 // A kill can tear the last line. What follows it begins on a line of its own, and the torn line
@@ -40,10 +42,9 @@ bool isOwnHistory(int fd, off_t size)
 QByteArray mendingOfTornEnd(int fd, off_t size)
 {
     char end[2] = {};
-    if (size == 0 || (::pread(fd, end, sizeof end, size - off_t(sizeof end)) == sizeof end && end[0] == '\r' &&
-                      end[1] == '\n'))
-        return QByteArray();
-    return "\t" + LineEnd;
+    const bool whole = ::pread(fd, end, sizeof end, size - off_t(sizeof end)) == off_t(sizeof end) && end[0] == '\r' &&
+                       end[1] == '\n';
+    return whole ? QByteArray() : "\t" + LineEnd;
 }
 
 } // namespace

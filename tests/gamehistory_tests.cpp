@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's history as the real window writes it: every event of a played game, in order, and a
 // story that ends where data.txt ends; a history that cannot be written never stops the game.
+#include "doubles/scriptedanswers.h"
 #include "support/filesizelimit.h"
 #include "support/formdriver.h"
+#include "support/killpoint.h"
 
 #include "core/gamestate.h"
 #include "core/gamestory.h"
@@ -16,10 +18,14 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <tuple>
 
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +51,19 @@ protected:
 
     // The messages that wait for the handler that recorded an event to return.
     static void letQueuedMessagesShow() { QCoreApplication::sendPostedEvents(); }
+
+    // The story against the game as it stands: every room, and each group's light, treasure and room.
+    static void expectStoryOfTheGame(const GameStory &story)
+    {
+        EXPECT_EQ(story.cave(), caveField);
+        for (int g = 1; g <= GroupCount; ++g) {
+            const Group &told = story.groups()[g];
+            const Group &game = groups[g];
+            EXPECT_EQ(std::tuple(told.light, told.treasure, told.column, told.row),
+                      std::tuple(game.light, game.treasure, game.column, game.row))
+                << "group " << g;
+        }
+    }
 };
 
 QString groupLine(const char *time, int group, const char *name, TColor color)
@@ -132,18 +151,61 @@ TEST_F(GameHistoryTest, APlayedGameIsToldLineByLineAndEndsWhereDataTxtEnds)
     const GameStory story = storyOf(*events);
     resetGameState();
     ASSERT_EQ(loadGame().result, LoadResult::loaded);
-    EXPECT_EQ(story.cave(), caveField);
+    expectStoryOfTheGame(story);
     EXPECT_EQ(story.cave()[7][10], 0) << "the room whose treasure was taken";
-    for (int g = 1; g <= GroupCount; ++g) {
-        const Group &told = story.groups()[g];
-        const Group &saved = groups[g];
-        EXPECT_EQ(std::tuple(told.light, told.treasure, told.column, told.row),
-                  std::tuple(saved.light, saved.treasure, saved.column, saved.row))
-            << "group " << g;
-    }
     EXPECT_EQ(std::tuple(story.groups()[1].treasure, story.groups()[1].column), std::tuple(1, 10));
     EXPECT_EQ(story.current(), 0);
     EXPECT_TRUE(story.ended());
+}
+
+// A kill at the save of a step or of a charge pass, in a child process of the test, leaves the
+// history one event ahead of data.txt, never behind it: told without its last event, it is the
+// game that data.txt holds.
+TEST_F(GameHistoryTest, AKillAtTheSaveLeavesTheHistoryOneEventAhead)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> play;
+        QString lastKind;
+    } cases[] = {
+        {"a step", [this] { click("BitBtnRight"); }, history::Step},
+        {"a charge pass",
+         [this] {
+             typeCode(2, win1250::toUnicode(codes[2]));
+             click("Button2");
+         },
+         history::LightGained},
+    };
+    // Each case in a game of its own: the new cave over the last one sets its history aside.
+    ScriptedAnswers answers;
+    answers.answer = true;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        close();
+        open();
+        startNewCave();
+        loginGroup(1);
+        typeCode(1, win1250::toUnicode(codes[1]));
+        click("Button2");
+        const AnsiString saved = folder.read(SavedGameFile);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(10); // a child that hangs ends, and the test fails
+            killAt = KillPoint::atARename;
+            one.play();
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_EQ(folder.read(SavedGameFile), saved) << "killed at the save's rename";
+        QList<HistoryEvent> events = readHistory(HistoryFile).value_or(QList<HistoryEvent>());
+        ASSERT_FALSE(events.isEmpty());
+        EXPECT_EQ(events.takeLast().kind, one.lastKind);
+        // This window did not play what the child played, so it holds the game of data.txt.
+        expectStoryOfTheGame(storyOf(events));
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "doubles/scriptedanswers.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/killpoint.h"
 #include "support/workingfolder.h"
 
 #include "core/history.h"
@@ -36,8 +37,6 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -523,35 +522,6 @@ TEST_F(NewCaveOverSavedGame, ALinkOfABackupsNameIsNotWrittenThrough)
     EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
 }
 
-namespace {
-
-// Where a test kills the backup, in a child process of its own; the parent never arms it.
-enum class BackupKill { Nowhere, AtTheCopysSync, AtTheRename, AtTheFolderSync };
-BackupKill killBackup = BackupKill::Nowhere;
-
-void killHereIf(BackupKill point)
-{
-    if (killBackup == point)
-        ::raise(SIGKILL);
-}
-
-} // namespace
-
-// The game's library calls these in place of the C library's, which they then do themselves.
-extern "C" int fsync(int fd)
-{
-    struct stat file {};
-    ::fstat(fd, &file);
-    killHereIf(S_ISDIR(file.st_mode) ? BackupKill::AtTheFolderSync : BackupKill::AtTheCopysSync);
-    return int(::syscall(SYS_fsync, fd));
-}
-
-extern "C" int rename(const char *from, const char *to)
-{
-    killHereIf(BackupKill::AtTheRename);
-    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
-}
-
 // A real kill at each step of the backup leaves data.txt whole, and in zalohy a whole copy or no
 // visible file; the next new cave then backs up and starts as ever, and clears what the kill left.
 TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
@@ -559,11 +529,11 @@ TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
     const struct
     {
         const char *name;
-        BackupKill point;
+        KillPoint point;
         int visibleCopies;
-    } cases[] = {{"at the copy's sync", BackupKill::AtTheCopysSync, 0},
-                 {"at the rename", BackupKill::AtTheRename, 0},
-                 {"at the folder's sync", BackupKill::AtTheFolderSync, 1}};
+    } cases[] = {{"at the copy's sync", KillPoint::atAFilesSync, 0},
+                 {"at the rename", KillPoint::atARename, 0},
+                 {"at the folder's sync", KillPoint::atAFoldersSync, 1}};
     ScriptedAnswers answers;
     answers.answer = true;
     for (const auto &one : cases) {
@@ -572,7 +542,7 @@ TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(10); // a child that hangs ends, and the test fails
-            killBackup = one.point;
+            killAt = one.point;
             backUpSavedGame(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
             std::_Exit(0);
         }
