@@ -241,6 +241,10 @@ void TForm1::bindEvents()
         if (failing)
             ShowMessage(sentence::SaveFailed);
     });
+    // Said once the handler that found it out has run: a box opened in the middle of a step would
+    // let the clock run before its save.
+    connect(&gameHistory(), &GameHistory::notWritten, this,
+            [] { ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile)); }, Qt::QueuedConnection);
     // Every save that failed, so the history says which of its events data.txt does not hold.
     connect(&saveStatus(), &SaveStatus::notWritten, this,
             [] { gameHistory().record(0, history::SaveFailed, SavedGameFile); });

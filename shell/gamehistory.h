@@ -14,17 +14,16 @@ class GameHistory final : public QObject
 public:
     // Appends the event, dated now at the game's time, for group `group` (0 for the game as a
     // whole). The game's time is 0:00:00 before the set-up and stays at the limit once the game
-    // has ended. A history that cannot be written is said once a game, after the handler that
-    // recorded the event has run; the game goes on either way.
+    // has ended. The game goes on whether the line could be written or not.
     void record(int group, const QString &kind, const QString &details = QString());
 
 signals:
     // Emitted for every event, also one the file could not take.
     void recorded(const HistoryEvent &event);
+    // The history cannot be written: emitted once a game, from its set-up on, for the window to say.
+    void notWritten();
 
 private:
-    void sayFailureOnce();
-
     bool failureSaid = false;
 };
 
