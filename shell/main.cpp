@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -54,11 +55,13 @@ int main(int argc, char *argv[])
     try {
         TForm1 mainWindow;
         Form1 = &mainWindow;
-        // Once the folder is this copy's own and the window has read its files.
-        gameHistory().record(0, history::ProgramStarted);
+
         TForm2 aboutBox;
         Form2 = &aboutBox;
         mainWindow.show();
+        // Once the folder is this copy's own and the window is on the screen: a synced line
+        // would hold up its first frame.
+        QTimer::singleShot(0, [] { gameHistory().record(0, history::ProgramStarted); });
         return QApplication::exec();
     } catch (const std::exception &error) {
         ShowException(error);
