@@ -3,6 +3,7 @@
 
 #include "core/history.h"
 
+#include <QList>
 #include <QObject>
 
 // The game's history as the program keeps it while it runs: every handler records its events
@@ -24,6 +25,9 @@ signals:
     void notWritten();
 
 private:
+    void keep(const HistoryEvent &event);
+
+    QList<HistoryEvent> waiting; // before the set-up, for a history not yet begun
     bool failureSaid = false;
 };
 
