@@ -114,6 +114,9 @@ TEST_F(GameHistoryTest, APlayedGameIsToldLineByLineAndEndsWhereDataTxtEnds)
     at(11, 30, 1);
     tick();
     letQueuedMessagesShow();
+    // The game ends once.
+    at(11, 31);
+    tick();
 
     EXPECT_EQ(messages.texts, (QStringList {sentence::WrongPassword, sentence::WrongCode.arg(4),
                                             sentence::WrongCode.arg(5), sentence::NoLight, sentence::VisitOver,
