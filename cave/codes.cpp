@@ -2,28 +2,56 @@
 #include "shell/Unit1.h"
 
 #include "core/charging.h"
+#include "core/historyevents.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "platform/formfont.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "shell/gamehistory.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+// The pass as the history keeps it, ahead of its save: a kill between the two leaves the history
+// one pass ahead of data.txt, never behind it.
+void recordChargePass(int group, const history::ChargeDetails &charge, int lightBefore)
+{
+    gameHistory().record(group, history::Charge, history::chargeDetails(charge));
+    const int light = groups[group].light;
+    if (light != lightBefore)
+        gameHistory().record(group, history::LightGained, history::lightDetails(light - lightBefore, light));
+}
+
+} // namespace
+
 void TForm1::Button2Click()
 {
+    const int group = currentGroup;
+    const int lightBefore = groups[group].light;
+    history::ChargeDetails charge;
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(true);
     QLineEdit *firstWrong = nullptr;
     for (int code = 1; code <= CodeCount; ++code) {
+        // The word as typed: a wrong one is emptied once its message is closed.
+        const QString typed = codeEdits[code]->text();
         const std::optional<ChargeResult> result = chargeField(code);
         if (!result)
             break;
-        if (*result == ChargeResult::wrong && !firstWrong)
-            firstWrong = codeEdits[code];
+        if (*result == ChargeResult::redeemed)
+            charge.redeemed << code;
+        if (*result == ChargeResult::wrong) {
+            charge.wrong.append({code, typed});
+            if (!firstWrong)
+                firstWrong = codeEdits[code];
+        }
         ProgressBar1->setValue(code);
     }
+    if (group != 0)
+        recordChargePass(group, charge, lightBefore);
     saveGame();
     ProgressBar1->setVisible(false);
     if (Panel2->isVisible())

@@ -3,11 +3,13 @@
 
 #include "core/clockrules.h"
 #include "core/elapsed.h"
+#include "core/historyevents.h"
 #include "core/pause.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "shell/gamehistory.h"
 
 #include <QLineEdit>
 
@@ -28,12 +30,11 @@ void TForm1::Timer1Timer()
         caption += sentence::NotSavedMark;
     if (caption != windowTitle())
         setWindowTitle(caption);
-    if (currentGroup != 0) {
-        // Judged once for both clocks, so the visit still ends when the game's end has just sent the group out.
-        const ClockVerdict verdict = judgeClocks(played, visitTime, timeLimit);
-        if (verdict.gameOver || verdict.visitOver)
-            sendOut(verdict);
-    }
+    // Judged once for both clocks, so the visit still ends when the game's end has just sent the group out.
+    const ClockVerdict verdict = judgeClocks(played, visitTime, timeLimit);
+    recordGameEnd(verdict.gameOver);
+    if (currentGroup != 0 && (verdict.gameOver || verdict.visitOver))
+        sendOut(verdict);
     if (applicationTitle() != windowTitle())
         setApplicationTitle(windowTitle());
     Timer1.start(msecsUntilClockChanges(played, visitTime, timeLimit, currentGroup != 0));
@@ -44,6 +45,9 @@ void TForm1::Timer1Timer()
 // does not tick again, and the caption would stand still for as long as the box stays open.
 void TForm1::sendOut(ClockVerdict verdict)
 {
+    // The message the group is sent out with says why.
+    const QString why = verdict.gameOver ? sentence::GameOver : sentence::VisitOver;
+    gameHistory().record(currentGroup, history::VisitEnded, why);
     currentGroup = 0;
     drawCave();
     QMetaObject::invokeMethod(
@@ -57,6 +61,15 @@ void TForm1::sendOut(ClockVerdict verdict)
         Qt::QueuedConnection);
 }
 
+// The game ends once, past its limit, whether a group is inside or not; a longer length chosen
+// afterwards lets it go on, and end again.
+void TForm1::recordGameEnd(bool gameOver)
+{
+    if (gameOver && !gameEndRecorded)
+        gameHistory().record(0, history::GameEnded);
+    gameEndRecorded = gameOver;
+}
+
 void TForm1::leaveCave(const QString &message)
 {
     ShowMessage(message);
@@ -66,6 +79,7 @@ void TForm1::leaveCave(const QString &message)
 
 void TForm1::Button4Click()
 {
+    gameHistory().record(currentGroup, history::LeftCave);
     showEntrance(Panel2);
     currentGroup = 0;
     drawCave();

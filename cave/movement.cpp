@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Unit1.h"
 
+#include "core/historyevents.h"
 #include "core/movement.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
 #include "drawing/chartdrawing.h"
 #include "platform/formfont.h"
 #include "platform/messages.h"
+#include "shell/gamehistory.h"
 
 #include <QLabel>
 
@@ -30,17 +32,46 @@ void TForm1::BitBtnDownClick()
     stepTo(Down, sentence::OtherEdge);
 }
 
+namespace {
+
+// The step is kept ahead of its save: a kill between the two leaves the history one step ahead of
+// data.txt, never behind it. The treasure is what the group gained, as data.txt counts it.
+void recordStep(int group, const Group &before)
+{
+    const Group &after = groups[group];
+    gameHistory().record(group, history::Step,
+                         history::stepDetails({{before.column, before.row},
+                                               {after.column, after.row},
+                                               after.treasure - before.treasure}));
+}
+
+// Kept before its message, which lets the clock run.
+void recordRefusedStep(int group, Direction direction, StepResult why)
+{
+    const Group &stays = groups[group];
+    gameHistory().record(group, history::StepRefused,
+                         history::refusedStepDetails({stays.column, stays.row}, direction, why));
+}
+
+} // namespace
+
 void TForm1::stepTo(Direction direction, const QString &edgeMessage)
 {
-    if (currentGroup == 0)
+    const int group = currentGroup;
+    if (group == 0)
         return;
-    switch (step(groups, currentGroup, caveField, direction)) {
-    case StepResult::moved:
+    const Group before = groups[group];
+    const StepResult result = step(groups, group, caveField, direction);
+    if (result == StepResult::moved) {
         drawCave();
         drawTreasureChart();
-        showLightAndTreasure(groups[currentGroup]);
+        showLightAndTreasure(groups[group]);
+        recordStep(group, before);
         saveGame();
         return;
+    }
+    recordRefusedStep(group, direction, result);
+    switch (result) {
     case StepResult::edge:
         ShowMessage(edgeMessage);
         return;
@@ -49,6 +80,8 @@ void TForm1::stepTo(Direction direction, const QString &edgeMessage)
         return;
     case StepResult::roomHeld:
         ShowMessage(sentence::RoomHeld);
+        return;
+    case StepResult::moved:
         return;
     }
 }

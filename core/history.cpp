@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -27,13 +28,23 @@ QByteArray heading()
 }
 
 // An empty file is begun with the heading; any other must begin with it, or it is someone else's.
-bool isOwnHistory(int fd, bool &empty)
+bool isOwnHistory(int fd, off_t size)
 {
+    if (size == 0)
+        return true;
     const QByteArray expected = heading();
     QByteArray start(expected.size(), '\0');
-    const ssize_t got = ::pread(fd, start.data(), std::size_t(start.size()), 0);
-    empty = got == 0;
-    return empty || (got == expected.size() && start == expected);
+    return ::pread(fd, start.data(), std::size_t(start.size()), 0) == expected.size() && start == expected;
+}
+
+// A kill can tear the last line. What follows it begins on a line of its own, and the torn line
+// gets a tab more than any event has, so it is never read as an event nor glued to the next one.
+QByteArray mendingOfTornEnd(int fd, off_t size)
+{
+    char end[2] = {};
+    const bool whole = ::pread(fd, end, sizeof end, size - off_t(sizeof end)) == off_t(sizeof end) && end[0] == '\r' &&
+                       end[1] == '\n';
+    return whole ? QByteArray() : "\t" + LineEnd;
 }
 
 } // namespace
@@ -55,14 +66,28 @@ bool appendToHistory(const HistoryEvent &event)
 {
     const QByteArray name = QFile::encodeName(HistoryFile);
     Descriptor file(::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
-    bool empty = false;
-    if (!file.valid() || !isOwnHistory(file.get(), empty))
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !isOwnHistory(file.get(), status.st_size))
         return false;
-    // One write per line: a kill tears at most the line being written, which the reader skips.
-    if (!writeSyncAndClose(file, (empty ? heading() : QByteArray()) + historyLine(event)))
+    const bool begun = status.st_size == 0;
+    const QByteArray bytes = (begun ? heading() : mendingOfTornEnd(file.get(), status.st_size)) + historyLine(event);
+    // Kept past the close, which comes first to hear what a delayed write says.
+    const Descriptor held(::dup(file.get()));
+    // One write per line: a kill tears at most the line being written. A write that fails part way,
+    // as on a full disk, is taken back, so what the history held stays as it was.
+    if (!writeSyncAndClose(file, bytes)) {
+        if (held.valid() && ::ftruncate(held.get(), status.st_size) == 0)
+            ::fsync(held.get());
         return false;
+    }
     // A history begun now must not vanish with its folder's entry at a power cut.
-    return !empty || syncFolder(".");
+    return !begun || syncFolder(".");
+}
+
+bool beginsAsHistory(const QByteArray &bytes)
+{
+    return bytes.startsWith(heading());
 }
 
 namespace {
@@ -150,7 +175,7 @@ std::optional<QList<HistoryEvent>> readHistory(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray text = file.readAll();
-    if (!text.startsWith(heading()))
+    if (!beginsAsHistory(text))
         return std::nullopt;
     QList<HistoryEvent> events;
     MomentReader moments;

@@ -31,8 +31,13 @@ struct HistoryEvent
 QByteArray historyLine(const HistoryEvent &event);
 
 // Appends the event to the history of the working folder, begun when missing. Returns whether the
-// line is on disk; a history that is not the program's own, or a link, is left alone and fails.
+// line is on disk; a history that is not the program's own, or a link, is left alone and fails. A
+// line torn by a kill is closed first, so the next line stands on its own; a line that could not
+// be written whole is taken back.
 bool appendToHistory(const HistoryEvent &event);
+
+// Whether the bytes begin as the program's own history does.
+bool beginsAsHistory(const QByteArray &bytes);
 
 // The event a line of the history holds, or nothing for a line that is not one (torn by a kill, or
 // the heading).

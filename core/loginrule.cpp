@@ -24,9 +24,9 @@ LoginDecision decideLogin(const AnsiString &name, const AnsiString &password, co
     if (group == 0)
         return {LoginResult::unknownName};
     if (password != passwords[group])
-        return {LoginResult::wrongPassword};
+        return {LoginResult::wrongPassword, group};
     // Strictly below: at the limit itself the game is over.
     if (!(gameTime < limit))
-        return {LoginResult::gameOver};
+        return {LoginResult::gameOver, group};
     return {LoginResult::group, group};
 }

@@ -11,7 +11,7 @@ enum class LoginResult { admin, unknownName, wrongPassword, gameOver, group };
 struct LoginDecision
 {
     LoginResult result;
-    int group = 0; // the group that logs in, for LoginResult::group only
+    int group = 0; // the group the name belongs to; 0 for the administrator and a name of none
 };
 
 // Who may enter with this name and password, checked in this order: "admin" and the administrator's

@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -92,6 +93,11 @@ bool gamePaused()
 TDateTime gameTime()
 {
     return pauseStartTime ? timeBetween(gameStartTime, *pauseStartTime) : timeSince(gameStartTime);
+}
+
+TDateTime gameTimeUpToLimit()
+{
+    return std::min(gameTime(), timeLimit);
 }
 
 // The writer follows a link to where it points; this file is never written anywhere but here.

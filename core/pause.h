@@ -16,6 +16,10 @@ bool gamePaused();
 // The game's time so far; during a pause it stands still at the pause's start.
 TDateTime gameTime();
 
+// The game's time as the results, the scoreboard and the history tell it: once the limit is
+// reached the game has ended, and its time stays at the limit.
+TDateTime gameTimeUpToLimit();
+
 // Pauses the game now and keeps the pause in its file; returns whether the file was written. The
 // pause holds in this run either way. A link of that name is neither followed nor replaced.
 bool startPause();

@@ -136,6 +136,8 @@ void SaveStatus::record(bool saved)
 {
     if (saved)
         emit written();
+    else
+        emit notWritten();
     if (lastSaveFailed == !saved)
         return;
     lastSaveFailed = !saved;

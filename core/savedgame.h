@@ -34,6 +34,8 @@ signals:
     void failingChanged(bool failing);
     // data.txt now holds the game as it stands.
     void written();
+    // This save failed: data.txt holds the game of the last save that succeeded.
+    void notWritten();
 
 private:
     friend bool saveGame();

@@ -57,6 +57,10 @@ inline const QString StartNewGame = QStringLiteral("Začať novú hru");
 inline const QString GoBack = QStringLiteral("Späť");
 inline const QString BackupFailed =
     QStringLiteral("Uloženú hru sa nepodarilo odložiť do priečinka zalohy, nová hra sa preto nezačala.");
+// The saved game is in zalohy, but its history is not: "%1" is the history's file.
+inline const QString HistoryNotMoved = QStringLiteral(
+    "Priebeh predchádzajúcej hry sa nepodarilo presunúť do priečinka zalohy. Zostáva v súbore %1 a nová hra "
+    "sa zapíše za ním.");
 
 // Login.
 inline const QString WrongPassword = QStringLiteral("Nesprávne heslo!");

@@ -1,16 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Unit1.h"
 
+#include "core/historyevents.h"
 #include "core/loginrule.h"
 #include "core/pause.h"
 #include "core/sentences.h"
 #include "drawing/cavedrawing.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "shell/gamehistory.h"
+
+namespace {
+
+// Kept before the message, with the name as typed and never the password: who tried, and why not.
+void refuseLogin(int group, const QString &typedName, const QString &message)
+{
+    gameHistory().record(group, history::LoginRefused, history::refusedLoginDetails(typedName, message));
+    ShowMessage(message);
+}
+
+} // namespace
 
 void TForm1::Button1Click()
 {
-    const AnsiString name = win1250::fromUnicode(ComboBox1->currentText());
+    const QString typedName = ComboBox1->currentText();
+    const AnsiString name = win1250::fromUnicode(typedName);
     const AnsiString password = win1250::fromUnicode(MaskE1->text());
     const LoginDecision login = decideLogin(name, password, groups, passwords, gameTime(), timeLimit);
     switch (login.result) {
@@ -21,18 +35,18 @@ void TForm1::Button1Click()
         fillOverview();
         return;
     case LoginResult::unknownName:
-        ShowMessage(sentence::UnknownGroup);
+        refuseLogin(login.group, typedName, sentence::UnknownGroup);
         return;
     case LoginResult::wrongPassword:
-        ShowMessage(sentence::WrongPassword);
+        refuseLogin(login.group, typedName, sentence::WrongPassword);
         return;
     case LoginResult::gameOver:
-        ShowMessage(sentence::GameOver);
+        refuseLogin(login.group, typedName, sentence::GameOver);
         return;
     case LoginResult::group:
         // The administrator's menu pauses the game for everyone: nobody plays meanwhile.
         if (gamePaused())
-            ShowMessage(sentence::GamePaused);
+            refuseLogin(login.group, typedName, sentence::GamePaused);
         else
             enterCave(login.group);
         return;
@@ -46,6 +60,7 @@ void TForm1::enterCave(int group)
     showScreen(Panel2);
     captionBase = win1250::fromUnicode(sentence::GroupCaptionPrefix) + groups[group].name;
     currentGroup = group;
+    gameHistory().record(group, history::Login);
     updateCaptionSoon();
     drawCave();
 

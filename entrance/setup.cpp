@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Unit1.h"
 
+#include "core/historyevents.h"
 #include "core/loginrule.h"
 #include "core/pause.h"
 #include "core/savedgame.h"
@@ -9,6 +10,7 @@
 #include "platform/formfont.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
+#include "shell/gamehistory.h"
 
 #include <QFile>
 #include <QStringList>
@@ -36,10 +38,27 @@ bool savedGameSetAside()
         return true;
     if (!askQuestion(replaceSavedGameQuestion(), sentence::StartNewGame, sentence::GoBack))
         return false;
-    if (backUpSavedGame(currentMoment()))
-        return true;
-    ShowMessage(sentence::BackupFailed);
-    return false;
+    const QDateTime moment = currentMoment();
+    if (!backUpSavedGame(moment)) {
+        ShowMessage(sentence::BackupFailed);
+        return false;
+    }
+    // The history goes beside the game it tells. One that cannot go is kept, and the new game's
+    // follows it there: its story begins at its own cave.
+    if (backUpHistory(moment) == HistoryBackup::kept)
+        ShowMessage(sentence::HistoryNotMoved.arg(HistoryFile));
+    return true;
+}
+
+// The game as it begins: the cave with its length and every room, then each group taking part,
+// so the history alone can tell the game from here on.
+void recordCave(const QString &kind)
+{
+    gameHistory().record(0, kind, history::caveDetails(timeLimit, caveField));
+    for (int g = 1; g <= GroupCount; ++g) {
+        if (!groups[g].name.isEmpty())
+            gameHistory().record(g, history::GroupInGame, history::groupDetails(groups[g]));
+    }
 }
 
 // Whether the saved cave was taken up; if not, the administrator is told why.
@@ -72,7 +91,8 @@ void TForm1::Button3Click()
         ShowMessage(sentence::WrongAdminPassword);
         return;
     }
-    if (RadioGroup1->itemIndex() != 0) {
+    const bool newCave = RadioGroup1->itemIndex() != 0;
+    if (newCave) {
         if (!savedGameSetAside())
             return;
         startNewCave();
@@ -82,6 +102,8 @@ void TForm1::Button3Click()
         return;
     }
     startGame();
+    // Once the game runs, so the return is told at its own game time.
+    recordCave(newCave ? history::NewCave : history::ReturnToCave);
 }
 
 void TForm1::startNewCave()

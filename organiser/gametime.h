@@ -12,6 +12,6 @@
 // ended, and its time stays at the limit, as the scoreboard shows it.
 inline QString gameTimeText()
 {
-    return TimeToStr(std::min(gameTime(), timeLimit));
+    return TimeToStr(gameTimeUpToLimit());
 }
 

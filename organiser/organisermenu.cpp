@@ -176,10 +176,15 @@ void OrganiserMenu::savePrintedResults()
 // but the administrator learns that a restart would lose it.
 void OrganiserMenu::togglePause()
 {
-    if (gamePaused())
+    if (gamePaused()) {
         endPause();
-    else if (!startPause())
-        ShowMessage(sentence::PauseNotKept);
+        gameHistory().record(0, history::Resume);
+    } else {
+        const bool kept = startPause();
+        gameHistory().record(0, history::Pause);
+        if (!kept)
+            ShowMessage(sentence::PauseNotKept);
+    }
     followScreens();
     if (scoreboard)
         scoreboard->refresh();
@@ -217,12 +222,13 @@ void OrganiserMenu::correctGroup()
     const Group before = groups[wanted.group];
     if (::correctGroup(groups, wanted) != CorrectionResult::applied)
         return;
-    saveGame();
+    // Ahead of the save, as a step is kept.
     const Group &after = groups[wanted.group];
     gameHistory().record(wanted.group, history::Correction,
                          history::correctionDetails({before.light, after.light, before.treasure, after.treasure,
                                                      {before.column, before.row}, {after.column, after.row},
                                                      dialog.reason()}));
+    saveGame();
     game->fillOverview();
     game->drawCave();
     game->drawTreasureChart();

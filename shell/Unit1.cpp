@@ -3,6 +3,7 @@
 
 #include "core/configuration.h"
 #include "core/fileset.h"
+#include "core/historyevents.h"
 #include "core/preparedgroups.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
@@ -22,6 +23,7 @@
 #include "shell/autosize.h"
 #include "shell/coveringpanel.h"
 #include "shell/defaultbutton.h"
+#include "shell/gamehistory.h"
 #include "shell/helpwindow.h"
 
 #include <QApplication>
@@ -239,6 +241,13 @@ void TForm1::bindEvents()
         if (failing)
             ShowMessage(sentence::SaveFailed);
     });
+    // Said once the handler that found it out has run: a box opened in the middle of a step would
+    // let the clock run before its save.
+    connect(&gameHistory(), &GameHistory::notWritten, this,
+            [] { ShowMessage(sentence::HistoryNotWritten.arg(HistoryFile)); }, Qt::QueuedConnection);
+    // Every save that failed, so the history says which of its events data.txt does not hold.
+    connect(&saveStatus(), &SaveStatus::notWritten, this,
+            [] { gameHistory().record(0, history::SaveFailed, SavedGameFile); });
 }
 
 // Centred by the size the window has before the set-up screen shrinks it, in the part of its
@@ -300,6 +309,7 @@ bool TForm1::FormClose()
 {
     if (gameReady && !saveGame() && !askQuestion(sentence::CloseUnsaved, sentence::CloseAnyway, sentence::StayOpen))
         return false;
+    gameHistory().record(currentGroup, history::ProgramClosed);
     if (currentGroup != 0)
         ShowMessage(sentence::ClosedWithGroupInside);
     return true;

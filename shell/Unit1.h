@@ -115,6 +115,7 @@ private:
     void Timer1Timer();
     void Button4Click();
     void sendOut(ClockVerdict verdict);
+    void recordGameEnd(bool gameOver);
     void leaveCave(const QString &message);
     void showEntrance(QWidget *leaving);
     void updateCaptionSoon();
@@ -143,6 +144,7 @@ private:
 
     TColorDialog ColorDialog1;
     QTimer Timer1; // the clock: first tick at once when the set-up enables it, then as each tick arms it
+    bool gameEndRecorded = false; // the game's end is in the history, until a longer length lets it go on
 
     // The numbered controls, by the number of their code or group (entry 0 unused).
     std::array<QLineEdit *, CodeCount + 1> codeEdits {};

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/historyevents.h"
 #include "platform/cursorblink.h"
 #include "platform/messages.h"
 #include "shell/Unit1.h"
@@ -6,6 +7,7 @@
 #include "shell/commandline.h"
 #include "shell/firststart.h"
 #include "shell/folderlock.h"
+#include "shell/gamehistory.h"
 #include "shell/preparation.h"
 #include "shell/qttranslations.h"
 #include "shell/replay.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -56,9 +59,13 @@ int main(int argc, char *argv[])
     try {
         TForm1 mainWindow;
         Form1 = &mainWindow;
+
         TForm2 aboutBox;
         Form2 = &aboutBox;
         mainWindow.show();
+        // Once the folder is this copy's own and the window is on the screen: a synced line
+        // would hold up its first frame.
+        QTimer::singleShot(0, [] { gameHistory().record(0, history::ProgramStarted); });
         return QApplication::exec();
     } catch (const std::exception &error) {
         ShowException(error);

@@ -66,19 +66,43 @@ TEST(History, LeavesAFileOfAnybodyElseAlone)
     EXPECT_EQ(QByteArray(folder.read(QStringLiteral("poznamky.txt"))), QByteArray());
 }
 
-// On a full disk the append fails and says so; what the history held stays as it was.
+// On a full disk the append fails and says so, also when part of the line fitted: what the
+// history held stays as it was, and the next line stands on its own once there is room.
 TEST(History, FailsOnAFullDiskAndKeepsWhatItHeld)
 {
-    const WorkingFolder folder;
-    ASSERT_TRUE(appendToHistory(Correction));
-    const QByteArray before = folder.read(HistoryFile);
-    bool appended = false;
-    {
-        const FileSizeLimit full(rlim_t(before.size()));
-        appended = appendToHistory(Correction);
+    for (const rlim_t room : {rlim_t(0), rlim_t(10)}) {
+        const WorkingFolder folder;
+        ASSERT_TRUE(appendToHistory(Correction));
+        const QByteArray before = folder.read(HistoryFile);
+        bool appended = false;
+        {
+            const FileSizeLimit full(rlim_t(before.size()) + room);
+            appended = appendToHistory(Correction);
+        }
+        EXPECT_FALSE(appended) << room << " bytes of room";
+        EXPECT_EQ(QByteArray(folder.read(HistoryFile)), before) << room << " bytes of room";
+        ASSERT_TRUE(appendToHistory(Correction));
+        EXPECT_EQ(QByteArray(folder.read(HistoryFile)), before + CorrectionLine);
     }
-    EXPECT_FALSE(appended);
-    EXPECT_EQ(QByteArray(folder.read(HistoryFile)), before);
+}
+
+// A line torn by a kill stays, closed with a tab more than a line holds, so it is never read as an
+// event, and the next line stands on its own; a tear inside any field leaves no event behind.
+TEST(History, ClosesALineTornByAKill)
+{
+    HistoryEvent next = Correction;
+    next.details = QStringLiteral("ďalšia");
+    for (const qsizetype kept : {qsizetype(5), qsizetype(27), qsizetype(CorrectionLine.size() - 10)}) {
+        const WorkingFolder folder;
+        const QByteArray torn = Heading + CorrectionLine.left(kept);
+        folder.write(HistoryFile, torn);
+        ASSERT_TRUE(appendToHistory(next));
+        EXPECT_EQ(QByteArray(folder.read(HistoryFile)), torn + "\t\r\n" + historyLine(next));
+        const std::optional<QList<HistoryEvent>> events = readHistory(HistoryFile);
+        ASSERT_TRUE(events.has_value());
+        ASSERT_EQ(events->size(), 1) << "torn after " << kept << " bytes";
+        EXPECT_EQ(events->first().details, next.details);
+    }
 }
 
 // What the program appends it reads back, field by field; a line torn by a kill, which lacks its

@@ -497,11 +497,15 @@ TEST_F(OrganiserMenu, historyWindowShowsTheHistoryAndFollowsTheGameLive)
     auto *group = window->findChildren<QComboBox *>().value(0);
     ASSERT_NE(group, nullptr);
     group->setCurrentIndex(group->findText(win1250::toUnicode(groups[3].name)));
-    EXPECT_EQ(rows->rowCount(), 1);
+    const QList<HistoryEvent> all = historySoFar();
+    const int ofThird = int(std::count_if(all.begin(), all.end(), [](const HistoryEvent &e) { return e.group == 3; }));
+    ASSERT_GE(ofThird, 1);
+    EXPECT_EQ(rows->rowCount(), ofThird);
+    EXPECT_EQ(lastRow(HistoryModel::KindColumn), history::Login);
     QStringList labels;
     for (const QLabel *label : window->findChildren<QLabel *>())
         labels << label->text();
-    EXPECT_TRUE(labels.contains(sentence::HistoryShown.arg(1).arg(recorded + 1))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(sentence::HistoryShown.arg(ofThird).arg(recorded + 1))) << labels.join(u'|').toStdString();
 
     loginAdmin();
     entry("Priebeh1")->trigger();
@@ -893,9 +897,8 @@ TEST_F(GameLength, takesEffectAtOnceAndIsKeptInLimitTxt)
     EXPECT_TRUE(answers.questions.isEmpty());
     EXPECT_EQ(TimeToStr(readConfigurationFiles(currentConfiguration()).configuration.timeLimit),
               QStringLiteral("1:30:00"));
-    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
-    ASSERT_EQ(history.size(), 3);
-    EXPECT_TRUE(history[1].endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r")) << history[1].constData();
+    const QByteArray history = folder.read(HistoryFile);
+    EXPECT_TRUE(history.endsWith("\t0:20:00\t\t\tdĺžka hry\t1:00:00 → 1:30:00\r\n")) << history.constData();
 }
 
 TEST_F(GameLength, neverGoesBelowTheMinutesPlayedAndAsksBeforeEndingTheGame)
@@ -996,15 +999,14 @@ TEST_F(GroupCorrection, isSavedAtOnceShownEverywhereAndKeptWithItsReason)
               (QList<QByteArray> {QByteArray(before.name) + "\r", QByteArray::number(before.color) + "\r", "5\r",
                                   "120\r", "2\r", "3\r"}));
     EXPECT_EQ(text("Label51"), QStringLiteral("5"));
-    const QList<QByteArray> history = QByteArray(folder.read(HistoryFile)).split('\n');
-    ASSERT_EQ(history.size(), 3);
-    EXPECT_TRUE(history[1].endsWith(QStringLiteral("\t0:12:00\t2\t%1\toprava\tsvetlo 0 → 5, poklad 0 → 120, "
-                                                   "miestnosť %2, %3 → 3, 4; dôvod: stratená kartička\r")
-                                        .arg(win1250::toUnicode(before.name))
-                                        .arg(before.column + 1)
-                                        .arg(before.row + 1)
-                                        .toUtf8()))
-        << history[1].constData();
+    const QByteArray history = folder.read(HistoryFile);
+    EXPECT_TRUE(history.endsWith(QStringLiteral("\t0:12:00\t2\t%1\toprava\tsvetlo 0 → 5, poklad 0 → 120, "
+                                                "miestnosť %2, %3 → 3, 4; dôvod: stratená kartička\r\n")
+                                     .arg(win1250::toUnicode(before.name))
+                                     .arg(before.column + 1)
+                                     .arg(before.row + 1)
+                                     .toUtf8()))
+        << history.constData();
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
@@ -1019,7 +1021,7 @@ TEST_F(GroupCorrection, needsAReasonAndARoomNoOtherGroupHolds)
     EXPECT_FALSE(correct({1, 5, 120, 1, 1, QStringLiteral("omyl")}));
     EXPECT_EQ(groups, before);
     EXPECT_FALSE(folder.exists(QStringLiteral("data.txt")));
-    EXPECT_FALSE(folder.exists(HistoryFile));
+    EXPECT_FALSE(QByteArray(folder.read(HistoryFile)).contains("\toprava\t"));
     EXPECT_TRUE(correct({1, 3, 0, groups[2].column + 1, groups[2].row + 1, QStringLiteral("stratená kartička")}));
     EXPECT_EQ(groups[2].light, 3);
 }

@@ -4,6 +4,7 @@
 #include "support/formdriver.h"
 
 #include "core/gamestate.h"
+#include "core/history.h"
 #include "core/pause.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
@@ -181,7 +182,8 @@ TEST_F(Pause, AnUnwrittenPauseHoldsAndSaysSo)
     clock.advance(EncodeTime(0, 20, 0));
     EXPECT_EQ(captionTime(), QStringLiteral("0:05:00"));
     EXPECT_TRUE(form->windowTitle().endsWith(sentence::PausedMark));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {}) << "no torn pause file";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {HistoryFile})
+        << "no torn pause file";
 
     form->close(); // saves the game
     close();

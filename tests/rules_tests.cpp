@@ -292,23 +292,21 @@ TEST(LoginRule, ChecksComeInOrder)
         {"admin ", "tajne", during, LoginResult::unknownName, 0},
         {"", "", during, LoginResult::unknownName, 0},
         {"prví", "jeden", during, LoginResult::unknownName, 0},
-        {"Prví", "dva", during, LoginResult::wrongPassword, 0},
-        {"Prví", "JEDEN", during, LoginResult::wrongPassword, 0},
-        {"Prví", "Jeden", during, LoginResult::wrongPassword, 0},
+        {"Prví", "dva", during, LoginResult::wrongPassword, 1},
+        {"Prví", "JEDEN", during, LoginResult::wrongPassword, 1},
+        {"Prví", "Jeden", during, LoginResult::wrongPassword, 1},
         {"admin", "TAJNE", during, LoginResult::wrongPassword, 0},
-        {"Prví", "zle", after, LoginResult::wrongPassword, 0},
-        {"Prví", "jeden", after, LoginResult::gameOver, 0},
-        {"Prví", "jeden", limit, LoginResult::gameOver, 0},
+        {"Prví", "zle", after, LoginResult::wrongPassword, 1},
+        {"Prví", "jeden", after, LoginResult::gameOver, 1},
+        {"Prví", "jeden", limit, LoginResult::gameOver, 1},
         {"Prví", "jeden", limit - OneSecond / 1000, LoginResult::group, 1},
         {"Tretí", "tri", during, LoginResult::group, 3},
-        {"Tretí", "styri", during, LoginResult::wrongPassword, 0},
+        {"Tretí", "styri", during, LoginResult::wrongPassword, 3},
     };
     for (const auto &c : cases) {
         const LoginDecision decision = decideLogin(c.name, c.password, groups, passwords, c.gameTime, limit);
         EXPECT_EQ(decision.result, c.result) << c.name << " / " << c.password;
-        if (c.result == LoginResult::group) {
-            EXPECT_EQ(decision.group, c.group) << c.name;
-        }
+        EXPECT_EQ(decision.group, c.group) << c.name << " / " << c.password;
     }
 }
 

@@ -2,8 +2,11 @@
 #include "doubles/scriptedanswers.h"
 #include "support/fixtures.h"
 #include "support/formdriver.h"
+#include "support/killpoint.h"
 #include "support/workingfolder.h"
 
+#include "core/history.h"
+#include "core/historyevents.h"
 #include "core/preparedgroups.h"
 #include "core/savedgame.h"
 #include "core/savedgamebackup.h"
@@ -14,6 +17,7 @@
 #include "platform/win1250.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -33,8 +37,6 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -520,35 +522,6 @@ TEST_F(NewCaveOverSavedGame, ALinkOfABackupsNameIsNotWrittenThrough)
     EXPECT_EQ(folder.read(backupName(QStringLiteral("-2"))), savedBytes);
 }
 
-namespace {
-
-// Where a test kills the backup, in a child process of its own; the parent never arms it.
-enum class BackupKill { Nowhere, AtTheCopysSync, AtTheRename, AtTheFolderSync };
-BackupKill killBackup = BackupKill::Nowhere;
-
-void killHereIf(BackupKill point)
-{
-    if (killBackup == point)
-        ::raise(SIGKILL);
-}
-
-} // namespace
-
-// The game's library calls these in place of the C library's, which they then do themselves.
-extern "C" int fsync(int fd)
-{
-    struct stat file {};
-    ::fstat(fd, &file);
-    killHereIf(S_ISDIR(file.st_mode) ? BackupKill::AtTheFolderSync : BackupKill::AtTheCopysSync);
-    return int(::syscall(SYS_fsync, fd));
-}
-
-extern "C" int rename(const char *from, const char *to)
-{
-    killHereIf(BackupKill::AtTheRename);
-    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
-}
-
 // A real kill at each step of the backup leaves data.txt whole, and in zalohy a whole copy or no
 // visible file; the next new cave then backs up and starts as ever, and clears what the kill left.
 TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
@@ -556,11 +529,11 @@ TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
     const struct
     {
         const char *name;
-        BackupKill point;
+        KillPoint point;
         int visibleCopies;
-    } cases[] = {{"at the copy's sync", BackupKill::AtTheCopysSync, 0},
-                 {"at the rename", BackupKill::AtTheRename, 0},
-                 {"at the folder's sync", BackupKill::AtTheFolderSync, 1}};
+    } cases[] = {{"at the copy's sync", KillPoint::atAFilesSync, 0},
+                 {"at the rename", KillPoint::atARename, 0},
+                 {"at the folder's sync", KillPoint::atAFoldersSync, 1}};
     ScriptedAnswers answers;
     answers.answer = true;
     for (const auto &one : cases) {
@@ -569,7 +542,7 @@ TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(10); // a child that hangs ends, and the test fails
-            killBackup = one.point;
+            killAt = one.point;
             backUpSavedGame(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
             std::_Exit(0);
         }
@@ -590,6 +563,135 @@ TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
         EXPECT_EQ(all.size(), one.visibleCopies + 1) << all.join(u' ').toStdString();
         for (const QString &copy : all)
             EXPECT_EQ(game->read(QStringLiteral("zalohy/") + copy), savedBytes);
+        close();
+    }
+    open();
+}
+
+namespace {
+
+// The history of the saved game: its heading and `lines` lines of one correction each.
+QByteArray earlierHistory(int lines)
+{
+    const HistoryEvent correction {QDateTime(QDate(2026, 12, 15), QTime(9, 30)), EncodeTime(0, 25, 0), 1,
+                                   QStringLiteral("Prví"), history::Correction, QStringLiteral("stratená kartička")};
+    QByteArray text = sentence::HistoryHeading.toUtf8() + "\r\n";
+    for (int line = 0; line < lines; ++line)
+        text += historyLine(correction);
+    return text;
+}
+
+// The kinds of the history's events, oldest first.
+QStringList kindsInHistory()
+{
+    QStringList kinds;
+    for (const HistoryEvent &event : readHistory(HistoryFile).value_or(QList<HistoryEvent>()))
+        kinds << event.kind;
+    return kinds;
+}
+
+// The name a history takes in zalohy beside the backup of the same name.
+QString historyBackupOf(const QString &backup)
+{
+    return QString(backup).replace(QStringLiteral("data-"), QStringLiteral("kavernik-priebeh-"));
+}
+
+const QStringList NewGameTold = {history::NewCave, history::GroupInGame, history::GroupInGame, history::GroupInGame,
+                                 history::GroupInGame};
+
+} // namespace
+
+// The saved game's history goes into zalohy beside its backup, under the same time stamp and never
+// over a file there; the new game begins a history of its own.
+TEST_F(NewCaveOverSavedGame, TheHistoryGoesBesideTheBackupUnderItsStamp)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    const QByteArray earlier = earlierHistory(3);
+    folder.write(HistoryFile, earlier);
+    QDir(folder.path()).mkdir(QStringLiteral("zalohy"));
+    const QString historyBackup = historyBackupOf(backupName());
+    folder.write(historyBackup, "an earlier history");
+
+    startNewCave();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(folder.read(historyBackup), "an earlier history");
+    EXPECT_EQ(QByteArray(folder.read(historyBackupOf(backupName(QStringLiteral("-2"))))), earlier);
+    EXPECT_EQ(kindsInHistory(), NewGameTold);
+}
+
+// A file of that name that the program did not write, or a link, stays where it is, untouched, and
+// nothing goes into zalohy in its place; the new game's history cannot be written, which is said once.
+TEST_F(NewCaveOverSavedGame, AHistoryOfAnybodyElseStaysWhereItIs)
+{
+    ScriptedAnswers answers;
+    answers.answer = true;
+    const AnsiString notes = "Poznámky k hre\r\n";
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "a file of somebody else's");
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        if (link) {
+            game->write(QStringLiteral("poznamky.txt"), notes);
+            ASSERT_TRUE(QFile::link(QStringLiteral("poznamky.txt"), HistoryFile));
+        } else {
+            game->write(HistoryFile, notes);
+        }
+        open();
+        messages.texts.clear();
+        startNewCave();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(shown("Panel1"));
+        EXPECT_EQ(messages.texts, QStringList {sentence::HistoryNotWritten.arg(HistoryFile)});
+        EXPECT_EQ(QFileInfo(HistoryFile).isSymLink(), link);
+        EXPECT_EQ(game->read(link ? QStringLiteral("poznamky.txt") : HistoryFile), notes);
+        EXPECT_EQ(QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files),
+                  QStringList {QFileInfo(backupName()).fileName()});
+        close();
+    }
+    open();
+}
+
+// A zalohy on a disk of its own gets a whole copy of the history, and only then is its name gone
+// from the game's folder. Where the copy does not fit, the history stays whole where it was, the
+// new game is written after it and that is said; the disk holds no part of a copy.
+TEST_F(NewCaveOverSavedGame, TheHistoryGoesToAnotherDiskWholeOrStays)
+{
+    const struct
+    {
+        const char *name;
+        int lines;
+        bool fits;
+    } cases[] = {{"a history that fits", 20, true}, {"a history larger than the disk", 1200, false}};
+    ScriptedAnswers answers;
+    answers.answer = true;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        const SmallDisk stick(game->path() + QStringLiteral("/zalohy"));
+        if (!stick.mounted)
+            GTEST_SKIP() << "no tmpfs could be mounted (" << stick.reason << "); run the tests as root for this one";
+        const QByteArray earlier = earlierHistory(one.lines);
+        game->write(HistoryFile, earlier);
+        open();
+        messages.texts.clear();
+
+        startNewCave();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(shown("Panel1"));
+        const QString historyBackup = historyBackupOf(QFileInfo(backupName()).fileName());
+        if (one.fits) {
+            EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+            EXPECT_EQ(stick.files(), (QStringList {QFileInfo(backupName()).fileName(), historyBackup}));
+            EXPECT_EQ(QByteArray(game->read(QStringLiteral("zalohy/") + historyBackup)), earlier);
+            EXPECT_EQ(kindsInHistory(), NewGameTold);
+        } else {
+            EXPECT_EQ(messages.texts, QStringList {sentence::HistoryNotMoved.arg(HistoryFile)});
+            EXPECT_EQ(stick.files(), QStringList {QFileInfo(backupName()).fileName()}) << "no torn copy, no leftover";
+            const QByteArray kept = game->read(HistoryFile);
+            EXPECT_TRUE(kept.startsWith(earlier));
+            EXPECT_EQ(kindsInHistory().mid(one.lines), NewGameTold);
+        }
         close();
     }
     open();

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where a test kills the program's writer: at a file's sync, at a rename, at a folder's sync. The
+// test program that links killpoint.cpp calls these in place of the C library's, which they then
+// do themselves; only a child process of the test arms one, and it ends there with SIGKILL.
+enum class KillPoint { nowhere, atAFilesSync, atARename, atAFoldersSync };
+
+extern KillPoint killAt;
