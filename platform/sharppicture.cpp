@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sharppicture.h"
 
+#include "platform/builtinpicture.h"
+
 #include <QEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 
@@ -15,14 +16,12 @@ constexpr int LargestSource = 3;
 
 } // namespace
 
-SharpPicture::SharpPicture(QLabel *label, const QString &source)
+SharpPicture::SharpPicture(QLabel *label, const QString &source, const QString &largerSources)
     : QObject(label)
     , label(label)
     , source(source)
+    , largerSources(largerSources)
 {
-    // The label holds the plain picture from its form: at scale 1 it is not loaded twice.
-    if (!label->pixmap().isNull())
-        shownRatio = label->pixmap().devicePixelRatio();
     label->installEventFilter(this);
     fit();
 }
@@ -40,7 +39,7 @@ void SharpPicture::fit()
     if (ratio == shownRatio)
         return;
     shownRatio = ratio;
-    const QImage plain(source);
+    const QImage plain = builtInPicture(source);
     if (ratio == 1 || plain.isNull()) {
         label->setPixmap(QPixmap::fromImage(plain));
         return;
@@ -55,8 +54,5 @@ void SharpPicture::fit()
 
 QString SharpPicture::sourceFor(int ratio) const
 {
-    if (ratio == 1)
-        return source;
-    const QFileInfo file(source);
-    return QStringLiteral("%1/%2@%3x.%4").arg(file.path(), file.completeBaseName()).arg(ratio).arg(file.suffix());
+    return ratio == 1 ? source : largerSources.arg(ratio);
 }

@@ -9,6 +9,7 @@
 #include "entrance/namefield.h"
 #include "organiser/organisermenu.h"
 #include "platform/accessibleroles.h"
+#include "platform/builtinpicture.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/owncolors.h"
@@ -40,7 +41,7 @@ namespace {
 // A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
 void loadPicture(TImage *image, const QString &resource)
 {
-    const QImage picture(resource);
+    const QImage picture = builtInPicture(resource);
     if (!picture.isNull())
         image->setPicture(picture);
 }
@@ -174,7 +175,7 @@ void TForm1::dressControls()
     nameForScreenReaders(colorPanels, sentence::GroupColorName);
     loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
     loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
-    new SharpPicture(Image5, QStringLiteral(":/assets/banner.jpg"));
+    new SharpPicture(Image5, QStringLiteral(":/assets/banner.bmp"), QStringLiteral(":/assets/banner@%1x.jpg"));
 
     // Every edit, the combo box's own included: what is typed is what the game can store.
     auto *codePage = new Win1250Validator(this);
