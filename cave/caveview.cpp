@@ -4,6 +4,7 @@
 #include "cave/figureoutline.h"
 #include "cave/roomtiles.h"
 #include "core/gamestate.h"
+#include "platform/builtinpicture.h"
 #include "shell/Unit1.h"
 
 #include <QHash>
@@ -146,7 +147,28 @@ void clearToBackground(TCanvas &canvas)
     canvas.Rectangle(0, 0, canvas.width(), canvas.height());
 }
 
+namespace {
+
+// A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
+void loadPicture(TImage *image, const QString &resource)
+{
+    const QImage picture = builtInPicture(resource);
+    if (!picture.isNull())
+        image->setPicture(picture);
+}
+
+} // namespace
+
+// Read when the cave is first drawn: the set-up screen, which comes first, does not show it.
+void TForm1::loadEntranceLayers()
+{
+    loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
+    loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
+}
+
 void TForm1::drawCave()
 {
+    if (Image6->picture().isNull())
+        loadEntranceLayers();
     ::drawCave(Image1->canvas(), Image6->picture(), Image7->picture(), caveField, groups, currentGroup);
 }

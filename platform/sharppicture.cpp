@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -39,9 +40,9 @@ void SharpPicture::fit()
     if (ratio == shownRatio)
         return;
     shownRatio = ratio;
-    const QImage plain = builtInPicture(source);
+    QImage plain = builtInPicture(source);
     if (ratio == 1 || plain.isNull()) {
-        label->setPixmap(QPixmap::fromImage(plain));
+        label->setPixmap(QPixmap::fromImage(std::move(plain)));
         return;
     }
     const int sourceRatio = std::clamp(int(std::ceil(ratio - 0.01)), 1, LargestSource);
@@ -49,7 +50,7 @@ void SharpPicture::fit()
     QImage fitted = (larger.isNull() ? plain : larger)
                         .scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
-    label->setPixmap(QPixmap::fromImage(fitted));
+    label->setPixmap(QPixmap::fromImage(std::move(fitted)));
 }
 
 QString SharpPicture::sourceFor(int ratio) const

@@ -9,7 +9,6 @@
 #include "entrance/namefield.h"
 #include "organiser/organisermenu.h"
 #include "platform/accessibleroles.h"
-#include "platform/builtinpicture.h"
 #include "platform/focusmark.h"
 #include "platform/messages.h"
 #include "platform/owncolors.h"
@@ -37,14 +36,6 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
-
-// A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
-void loadPicture(TImage *image, const QString &resource)
-{
-    const QImage picture = builtInPicture(resource);
-    if (!picture.isNull())
-        image->setPicture(picture);
-}
 
 // The secret fields have always shown the toolkit's own face and grey frame, not the form's.
 void dressAsSecret(QLineEdit *edit)
@@ -170,8 +161,6 @@ void TForm1::dressControls()
         colorPanels[group]->setColor(offered[group].color);
     nameForScreenReaders(nameEdits, sentence::GroupNameFieldName);
     nameForScreenReaders(colorPanels, sentence::GroupColorName);
-    loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
-    loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
     new SharpPicture(Image5, QStringLiteral(":/assets/banner.bmp"), QStringLiteral(":/assets/banner@%1x.jpg"));
 
     // Each group's colour follows its name, so Tab walks the set-up row by row.

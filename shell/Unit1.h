@@ -130,6 +130,7 @@ private:
     void updateCaptionSoon();
 
     // Shell.
+    void loadEntranceLayers();
     void readTimeLimitAndPasswords();
     void readWordsAndCave();
     void offerGroups();
