@@ -235,8 +235,7 @@ void TForm1::showScreen(QWidget *panel)
     panel->setVisible(true);
 }
 
-// Most starts end before the play screen or the overview is ever seen, and the set-up screen
-// comes first: each of the other screens is made when it is first shown.
+// A start shows the set-up screen alone: each of the other screens is made when first shown.
 void TForm1::buildScreen(QWidget *panel)
 {
     if (panel == Panel1 && !ComboBox1)
