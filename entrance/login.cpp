@@ -58,7 +58,7 @@ void TForm1::enterCave(int group)
     caveEntryTime = Time();
     hideScreen(Panel1);
     showScreen(Panel2);
-    captionBase = win1250::fromUnicode(sentence::GroupCaptionPrefix) + groups[group].name;
+    captionBase = win1250::fromUnicode(QString(sentence::GroupCaptionPrefix)) + groups[group].name;
     currentGroup = group;
     gameHistory().record(group, history::Login);
     updateCaptionSoon();

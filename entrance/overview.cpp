@@ -4,6 +4,7 @@
 #include "core/sentences.h"
 #include "drawing/cavedrawing.h"
 #include "platform/formfont.h"
+#include "platform/win1250.h"
 #include "shell/Unit1.h"
 
 #include <QLabel>
@@ -77,6 +78,15 @@ void TForm1::fillOverview()
         fitWidthToText(overviewLightLabels[group]);
     }
     drawCodeTable(Image4->canvas(), groups);
+}
+
+// The groups' names as the set-up gave them, made with the overview, which comes only after it.
+void TForm1::nameOverviewGroups()
+{
+    for (int group = 1; group <= GroupCount; ++group) {
+        overviewNameLabels[group]->setText(win1250::toUnicode(groups[group].name) + u':');
+        fitWidthToText(overviewNameLabels[group]);
+    }
 }
 
 void TForm1::Button5Click()

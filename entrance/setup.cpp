@@ -7,7 +7,6 @@
 #include "core/savedgame.h"
 #include "core/savedgamebackup.h"
 #include "core/sentences.h"
-#include "platform/formfont.h"
 #include "platform/messages.h"
 #include "platform/win1250.h"
 #include "shell/gamehistory.h"
@@ -130,10 +129,7 @@ void TForm1::startGame()
     setCaptionBase(sentence::EntranceCaption);
     AnsiString loginNames = AdminName;
     for (int g = 1; g <= GroupCount; ++g) {
-        const QString name = win1250::toUnicode(groups[g].name);
-        chartNameLabels[g]->setText(name);
-        overviewNameLabels[g]->setText(name + u':');
-        fitWidthToText(overviewNameLabels[g]);
+        chartNameLabels[g]->setText(win1250::toUnicode(groups[g].name));
         loginNames += '\n' + groups[g].name;
     }
     // The list replaces the items only; what is typed in the name field stays.

@@ -88,7 +88,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     }
     // A screen reader says what an empty cell means rather than nothing.
     if (role == Qt::AccessibleTextRole && data(index, Qt::DisplayRole).toString().isEmpty())
-        return column == GroupColumn ? sentence::HistoryWholeGame : sentence::HistoryNoDetails;
+        return QString(column == GroupColumn ? sentence::HistoryWholeGame : sentence::HistoryNoDetails);
     if (role == Qt::DecorationRole && column == GroupColumn && event.group != 0)
         return swatch(row.color);
     if (role == Qt::ToolTipRole) {
@@ -104,9 +104,9 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString *titles[ColumnCount] = {&sentence::GameTimeColumn, &sentence::GroupColumn, &sentence::EventColumn,
+    const Sentence *titles[ColumnCount] = {&sentence::GameTimeColumn, &sentence::GroupColumn, &sentence::EventColumn,
                                           &sentence::DetailsColumn};
-    return section >= 0 && section < ColumnCount ? *titles[section] : QVariant();
+    return section >= 0 && section < ColumnCount ? QString(*titles[section]) : QVariant();
 }
 
 // The group's colour in a dark frame, so white and yellow show on a light table too.

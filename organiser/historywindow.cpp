@@ -123,7 +123,7 @@ QComboBox *HistoryWindow::groupChoice()
 QComboBox *HistoryWindow::sortChoice()
 {
     auto *choice = new QComboBox(this);
-    const std::pair<const QString *, EventSort> sorts[] = {{&sentence::HistoryAllSorts, EventSort::all},
+    const std::pair<const Sentence *, EventSort> sorts[] = {{&sentence::HistoryAllSorts, EventSort::all},
                                                           {&sentence::HistoryCodes, EventSort::codes},
                                                           {&sentence::HistorySteps, EventSort::steps},
                                                           {&sentence::HistoryVisits, EventSort::visits}};

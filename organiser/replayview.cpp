@@ -54,7 +54,7 @@ QRect passageArea(const QLine &passage, int group, int width)
 }
 
 // At the final frame the button plays the game again, as Space does.
-const QString &pauseButtonText(const GameReplay &replay)
+QString pauseButtonText(const GameReplay &replay)
 {
     if (replay.atEnd())
         return sentence::ReplayAgain;

@@ -61,10 +61,10 @@ int redeemedCodes(const Group &group)
 QByteArray resultsCsv(const Groups &groups, const QString &gameTime, const GroupsStats &stats)
 {
     const std::vector<int> ranked = rankedByTreasure(groups);
-    QList<QStringList> lines {sentence::ResultsHeading.split(u';')};
+    QList<QStringList> lines {QString(sentence::ResultsHeading).split(u';')};
     for (int group : ranked)
         lines << resultLine(groups, group, gameTime);
-    lines << QStringList() << sentence::StoryHeading.split(u';');
+    lines << QStringList() << QString(sentence::StoryHeading).split(u';');
     for (int group : ranked)
         lines << storyLine(groups[group], stats[group]);
     return csvTable(lines);
@@ -72,7 +72,7 @@ QByteArray resultsCsv(const Groups &groups, const QString &gameTime, const Group
 
 QByteArray historyCsv(const QList<HistoryEvent> &events)
 {
-    QList<QStringList> lines {sentence::HistoryCsvHeading.split(u';')};
+    QList<QStringList> lines {QString(sentence::HistoryCsvHeading).split(u';')};
     for (const HistoryEvent &event : events) {
         lines << QStringList {event.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), TimeToStr(event.gameTime),
                               event.group != 0 ? QString::number(event.group) : QString(),

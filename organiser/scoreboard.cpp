@@ -42,10 +42,10 @@ constexpr int FeedStrip = Margin + ScoreboardFeed::Lines * FeedLineHeight;
 QString warningFor(TDateTime left)
 {
     const int seconds = int(std::lround(left * MsecsPerDay / 1000));
-    const std::pair<int, const QString *> warnings[] = {{5, &sentence::FiveMinutesLeft}, {1, &sentence::OneMinuteLeft}};
+    const std::pair<int, Sentence> warnings[] = {{5, sentence::FiveMinutesLeft}, {1, sentence::OneMinuteLeft}};
     for (const auto &[minutes, text] : warnings) {
         if (seconds <= minutes * 60 && seconds > minutes * 60 - WarningSeconds)
-            return *text;
+            return text;
     }
     return {};
 }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sharppicture.h"
 
+#include "platform/builtinpicture.h"
+
 #include <QEvent>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -15,14 +17,12 @@ constexpr int LargestSource = 3;
 
 } // namespace
 
-SharpPicture::SharpPicture(QLabel *label, const QString &source)
+SharpPicture::SharpPicture(QLabel *label, const QString &source, const QString &largerSources)
     : QObject(label)
     , label(label)
     , source(source)
+    , largerSources(largerSources)
 {
-    // The label holds the plain picture from its form: at scale 1 it is not loaded twice.
-    if (!label->pixmap().isNull())
-        shownRatio = label->pixmap().devicePixelRatio();
     label->installEventFilter(this);
     fit();
 }
@@ -40,9 +40,9 @@ void SharpPicture::fit()
     if (ratio == shownRatio)
         return;
     shownRatio = ratio;
-    const QImage plain(source);
+    QImage plain = builtInPicture(source);
     if (ratio == 1 || plain.isNull()) {
-        label->setPixmap(QPixmap::fromImage(plain));
+        label->setPixmap(QPixmap::fromImage(std::move(plain)));
         return;
     }
     const int sourceRatio = std::clamp(int(std::ceil(ratio - 0.01)), 1, LargestSource);
@@ -50,13 +50,10 @@ void SharpPicture::fit()
     QImage fitted = (larger.isNull() ? plain : larger)
                         .scaled((QSizeF(plain.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
-    label->setPixmap(QPixmap::fromImage(fitted));
+    label->setPixmap(QPixmap::fromImage(std::move(fitted)));
 }
 
 QString SharpPicture::sourceFor(int ratio) const
 {
-    if (ratio == 1)
-        return source;
-    const QFileInfo file(source);
-    return QStringLiteral("%1/%2@%3x.%4").arg(file.path(), file.completeBaseName()).arg(ratio).arg(file.suffix());
+    return ratio == 1 ? source : largerSources.arg(ratio);
 }

@@ -6,13 +6,14 @@
 
 class QLabel;
 
-// Shows a picture on a label as sharp as its screen allows: pixel for pixel at scale 1, and on a
-// scaled screen drawn from the source made for 2 or 3 times its size ("name@2x.jpg" beside
-// "name.jpg"), fitted to the device pixels it covers, rather than enlarged from its smallest source.
+// Shows a picture on a label as sharp as its screen allows: pixel for pixel at scale 1 from
+// `source`, one of the program's own pictures (see builtInPicture), and on a scaled screen drawn
+// from the source made for 2 or 3 times its size (`largerSources`, with "%1" for the 2 or 3),
+// fitted to the device pixels it covers, rather than enlarged from its smallest source.
 class SharpPicture final : public QObject
 {
 public:
-    SharpPicture(QLabel *label, const QString &source);
+    SharpPicture(QLabel *label, const QString &source, const QString &largerSources);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -23,5 +24,6 @@ private:
 
     QLabel *label;
     QString source;
+    QString largerSources;
     double shownRatio = 0;
 };

@@ -38,14 +38,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-// A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
-void loadPicture(TImage *image, const QString &resource)
-{
-    const QImage picture(resource);
-    if (!picture.isNull())
-        image->setPicture(picture);
-}
-
 // The secret fields have always shown the toolkit's own face and grey frame, not the form's.
 void dressAsSecret(QLineEdit *edit)
 {
@@ -82,12 +74,17 @@ void showMessages(const QStringList &texts)
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
+    // Value-initialised: the controls of a screen not yet made are null until it is first shown.
+    , Ui::TForm1()
+    , Ui::EntranceScreen()
+    , Ui::PlayScreen()
+    , Ui::OverviewScreen()
     , Timer1(this)
 {
     // Before the controls exist: a control with a style sheet keeps the font it was made with.
     setFont(formFont(11));
     installAccessibleRoles();
-    setupUi(this);
+    Ui::TForm1::setupUi(this);
     collectNumberedControls();
     dressControls();
     bindEvents();
@@ -147,16 +144,10 @@ void TForm1::readConfiguration()
 
 void TForm1::collectNumberedControls()
 {
-    for (int code = 1; code <= CodeCount; ++code) {
-        codeEdits[code] = findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(code));
-        codeLabels[code] = findChild<QLabel *>(QStringLiteral("Label%1").arg(code));
-    }
     nameEdits = {nullptr, Edit32, Edit33, Edit34, Edit35, Edit36, Edit37};
     colorPanels = {nullptr, Panel4, Panel5, Panel6, Panel7, Panel10, Panel11};
     chartValueLabels = {nullptr, Label42, Label43, Label44, Label45, Label57, Label58};
     chartNameLabels = {nullptr, Label33, Label34, Label35, Label36, Label55, Label56};
-    overviewNameLabels = {nullptr, Label46, Label47, Label48, Label49, Label63, Label64};
-    overviewLightLabels = {nullptr, Label50, Label51, Label52, Label53, Label59, Label60};
 }
 
 // What the form's file cannot say: the game's own colours, pixel-sized fonts of the families
@@ -166,9 +157,8 @@ void TForm1::dressControls()
     keepOwnColors(clientArea, backgroundColor);
     clientArea->setAutoFillBackground(true);
 
-    // Names are the groups' own words: no label reads them as markup.
-    for (QLabel *label : findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
+    codePage = new Win1250Validator(this);
+    dressNewControls(this);
     for (int group = 1; group <= GroupCount; ++group)
         chartNameLabels[group]->setFont(formFont(9));
     Label37->setFont(formFont(13, true, QStringLiteral("MS Sans Serif")));
@@ -177,34 +167,33 @@ void TForm1::dressControls()
     const PreparedGroups offered = offeredGroups();
     for (int group = 1; group <= GroupCount; ++group)
         colorPanels[group]->setColor(offered[group].color);
-    nameForScreenReaders(codeEdits, sentence::CodeFieldName);
     nameForScreenReaders(nameEdits, sentence::GroupNameFieldName);
     nameForScreenReaders(colorPanels, sentence::GroupColorName);
-    loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
-    loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
-    new SharpPicture(Image5, QStringLiteral(":/assets/banner.jpg"));
-
-    // Every edit, the combo box's own included: what is typed is what the game can store.
-    auto *codePage = new Win1250Validator(this);
-    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
-        edit->setValidator(codePage);
-        if (edit->echoMode() == QLineEdit::Password)
-            dressAsSecret(edit);
-    }
+    new SharpPicture(Image5, QStringLiteral(":/assets/banner.bmp"), QStringLiteral(":/assets/banner@%1x.jpg"));
 
     // Each group's colour follows its name, so Tab walks the set-up row by row.
     for (int group = 1; group <= GroupCount; ++group)
         setTabOrder(nameEdits[group], colorPanels[group]);
-    showFocusMarks(this);
 
     setDefaultButton(Panel3, Button3);
-    setDefaultButton(Panel1, Button1);
-    setDefaultButton(Panel2, Button2);
-    makeNameField(ComboBox1, MaskE1);
-    bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     // The clock sleeps until the moment its caption or a verdict changes, so it must wake on time.
     Timer1.setTimerType(Qt::PreciseTimer);
+}
+
+// What every control needs that its form's file cannot say, for the controls in `container`.
+void TForm1::dressNewControls(QWidget *container)
+{
+    // Names are the groups' own words: no label reads them as markup.
+    for (QLabel *label : container->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    // Every edit, the combo box's own included: what is typed is what the game can store.
+    for (QLineEdit *edit : container->findChildren<QLineEdit *>()) {
+        edit->setValidator(codePage);
+        if (edit->echoMode() == QLineEdit::Password)
+            dressAsSecret(edit);
+    }
+    showFocusMarks(container);
 }
 
 void TForm1::bindEvents()
@@ -217,14 +206,6 @@ void TForm1::bindEvents()
     connect(Panel7, &TPanel::clicked, this, &TForm1::Panel7Click);
     connect(Panel10, &TPanel::clicked, this, &TForm1::Panel10Click);
     connect(Panel11, &TPanel::clicked, this, &TForm1::Panel11Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(BitBtnLeft, &QPushButton::clicked, this, &TForm1::BitBtnLeftClick);
-    connect(BitBtnRight, &QPushButton::clicked, this, &TForm1::BitBtnRightClick);
-    connect(BitBtnUp, &QPushButton::clicked, this, &TForm1::BitBtnUpClick);
-    connect(BitBtnDown, &QPushButton::clicked, this, &TForm1::BitBtnDownClick);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Oprograme1, &QAction::triggered, this, &TForm1::Oprograme1Click);
     // The keys every desktop program knows, named outright: some platforms bind no key to Quit.
@@ -232,9 +213,6 @@ void TForm1::bindEvents()
     connect(Pomocnik1, &QAction::triggered, this, &TForm1::Pomocnik1Click);
     // Ctrl+Q takes the close box's path, so it saves, scolds and asks the same way.
     connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this), &QShortcut::activated, this, &QWidget::close);
-    // Connected after the handlers, so it is emitted once they have run.
-    for (QPushButton *changer : {Button1, Button2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown, Button4})
-        connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
     // The caption shows for as long as saving fails; the failure is said when it begins, within the save.
     connect(&saveStatus(), &SaveStatus::failingChanged, this, &TForm1::updateCaptionSoon);
     connect(&saveStatus(), &SaveStatus::failingChanged, this, [](bool failing) {
@@ -271,8 +249,63 @@ void TForm1::arrangeScreens()
 
 void TForm1::showScreen(QWidget *panel)
 {
+    buildScreen(panel);
     panel->setEnabled(true);
     panel->setVisible(true);
+}
+
+// A start shows the set-up screen alone: each of the other screens is made when first shown.
+void TForm1::buildScreen(QWidget *panel)
+{
+    if (panel == Panel1 && !ComboBox1)
+        buildEntrance();
+    else if (panel == Panel2 && !Button2)
+        buildPlay();
+    else if (panel == Panel8 && !Button5)
+        buildOverview();
+}
+
+void TForm1::buildEntrance()
+{
+    Ui::EntranceScreen::setupUi(Panel1);
+    dressNewControls(Panel1);
+    setDefaultButton(Panel1, Button1);
+    makeNameField(ComboBox1, MaskE1);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // Connected after the handler, so it is emitted once the handler has run.
+    connect(Button1, &QPushButton::clicked, this, &TForm1::gameChanged);
+}
+
+void TForm1::buildPlay()
+{
+    Ui::PlayScreen::setupUi(Panel2);
+    for (int code = 1; code <= CodeCount; ++code) {
+        codeEdits[code] = Panel2->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(code));
+        codeLabels[code] = Panel2->findChild<QLabel *>(QStringLiteral("Label%1").arg(code));
+    }
+    nameForScreenReaders(codeEdits, sentence::CodeFieldName);
+    dressNewControls(Panel2);
+    setDefaultButton(Panel2, Button2);
+    bindArrowKeys(Panel2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BitBtnLeft, &QPushButton::clicked, this, &TForm1::BitBtnLeftClick);
+    connect(BitBtnRight, &QPushButton::clicked, this, &TForm1::BitBtnRightClick);
+    connect(BitBtnUp, &QPushButton::clicked, this, &TForm1::BitBtnUpClick);
+    connect(BitBtnDown, &QPushButton::clicked, this, &TForm1::BitBtnDownClick);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    // Connected after the handlers, so it is emitted once they have run.
+    for (QPushButton *changer : {Button2, BitBtnLeft, BitBtnRight, BitBtnUp, BitBtnDown, Button4})
+        connect(changer, &QPushButton::clicked, this, &TForm1::gameChanged);
+}
+
+void TForm1::buildOverview()
+{
+    Ui::OverviewScreen::setupUi(Panel8);
+    overviewNameLabels = {nullptr, Label46, Label47, Label48, Label49, Label63, Label64};
+    overviewLightLabels = {nullptr, Label50, Label51, Label52, Label53, Label59, Label60};
+    dressNewControls(Panel8);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    nameOverviewGroups();
 }
 
 // Typing goes on in the screen's first field, so each screen can be used from the keyboard alone.

@@ -4,6 +4,9 @@
 #include "core/gamestate.h"
 #include "platform/colordialog.h"
 #include "ui_Unit1.h"
+#include "ui_entrancescreen.h"
+#include "ui_overviewscreen.h"
+#include "ui_playscreen.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -13,6 +16,7 @@
 
 class QLabel;
 class QLineEdit;
+class QValidator;
 class TPanel;
 struct ClockVerdict;
 struct ConfigurationReading;
@@ -54,8 +58,15 @@ struct Direction;
 //   Hra1                                 window    the menu "Hra" (organiser/)
 //
 // The main window: the frame of the four screens, with the game's handlers. Handlers live in the
-// folder of their subsystem (entrance/, cave/); the controls come from Unit1.ui.
-class TForm1 : public QMainWindow, private Ui::TForm1
+// folder of their subsystem (entrance/, cave/). The window's own controls and the set-up screen
+// come from Unit1.ui and are made with the window; the other three screens' controls come from
+// entrancescreen.ui, playscreen.ui and overviewscreen.ui and are made when the screen is first
+// shown, so a start makes only what its first screen shows.
+class TForm1 : public QMainWindow,
+               private Ui::TForm1,
+               private Ui::EntranceScreen,
+               private Ui::PlayScreen,
+               private Ui::OverviewScreen
 {
     Q_OBJECT
 
@@ -125,6 +136,7 @@ private:
 
     // Shell.
     void useReading(const ConfigurationReading &reading);
+    void loadEntranceLayers();
     void offerGroups();
     bool FormClose();
     void Oprograme1Click();
@@ -132,17 +144,25 @@ private:
     void bindEvents();
     void collectNumberedControls();
     void dressControls();
+    void dressNewControls(QWidget *container);
     void centreOnScreen();
     void arrangeScreens();
+    void buildScreen(QWidget *panel);
+    void buildEntrance();
+    void buildPlay();
+    void buildOverview();
+    void nameOverviewGroups();
 
-    // A screen is shown visible and enabled, and hidden invisible and disabled.
-    static void showScreen(QWidget *panel);
+    // A screen is shown visible and enabled, and hidden invisible and disabled; it is made first
+    // if it is shown for the first time.
+    void showScreen(QWidget *panel);
     static void hideScreen(QWidget *panel);
     static void focusFirstField(QWidget *panel);
     // The title of the screen now shown, from which the clock makes the caption.
     void setCaptionBase(const QString &title);
 
     TColorDialog ColorDialog1;
+    QValidator *codePage = nullptr; // what every edit lets through: what the game can store
     QTimer Timer1; // the clock: first tick at once when the set-up enables it, then as each tick arms it
     bool gameEndRecorded = false; // the game's end is in the history, until a longer length lets it go on
 

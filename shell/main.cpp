@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/historyevents.h"
+#include "platform/builtinpicture.h"
 #include "platform/cursorblink.h"
 #include "platform/messages.h"
 #include "shell/Unit1.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include <exception>
@@ -38,7 +40,7 @@ int main(int argc, char *argv[])
     installQtTranslations();
     // Ties the window to the installed desktop entry and its icon in task bars and switchers.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kavernik"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/kavernik.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtInPicture(QStringLiteral(":/assets/kavernik.png")))));
     setApplicationTitle(QString());
     const CursorBlinkTimeout cursorBlink(std::chrono::seconds(10));
     // Only files for the next start are written: no lock, a game may run in the folder meanwhile.

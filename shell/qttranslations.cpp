@@ -14,7 +14,7 @@ struct OwnTranslation
 {
     const char *context;
     const char *sourceText;
-    const QString &translation;
+    Sentence translation;
 };
 
 // Texts of Qt's dialogs that Qt's Slovak translation leaves in English.

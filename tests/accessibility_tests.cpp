@@ -56,10 +56,11 @@ QList<QWidget *> controlsIn(QWidget *container)
     return controls;
 }
 
+// The window after a game went through every screen once, so that every control of it is made.
 class AccessibilityTest : public ::testing::Test
 {
 protected:
-    AccessibilityTest() { resetGameState(); }
+    AccessibilityTest() { goThroughEveryScreen(*form); }
     ~AccessibilityTest() override { resetGameState(); }
 
     WorkingFolder folder;

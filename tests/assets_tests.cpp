@@ -31,7 +31,7 @@ QRgb bottomLeft(const QImage &picture)
 TEST(Assets, EveryPictureIsBuiltInAtItsSize)
 {
     const struct { const char *name; QSize size; } pictures[] = {
-        {"banner.jpg", {792, 108}}, {"banner@2x.jpg", {1584, 216}}, {"banner@3x.jpg", {2376, 324}},
+        {"banner.bmp", {792, 108}}, {"banner@2x.jpg", {1584, 216}}, {"banner@3x.jpg", {2376, 324}},
         {"arrow-up.png", {30, 30}}, {"arrow-left.png", {30, 30}},
         {"arrow-right.png", {30, 30}}, {"arrow-down.png", {30, 30}},
         {"entrance-lower.png", {53, 36}}, {"entrance-upper.png", {53, 36}},

@@ -435,7 +435,7 @@ TEST(FullDisk, thePdfSavesSayWhichFileTheyCouldNotWrite)
     RecordingMessages messages;
     ChosenFileNames fileNames;
     PrepareWindow window;
-    for (const QString &button : {sentence::CodeCardsButton, sentence::PasswordSlipsButton}) {
+    for (const QString button : {sentence::CodeCardsButton, sentence::PasswordSlipsButton}) {
         SCOPED_TRACE(button.toStdString());
         messages.texts.clear();
         const QString path = folder.path() + QStringLiteral("/karty.pdf");

@@ -71,7 +71,10 @@ TEST_F(LoginTest, GroupEntersTheCave)
     groups[2].codeUsed[1] = -1;
     groups[2].codeUsed[30] = -3;
     groups[2].codeUsed[7] = 2;
+    // What the group before typed and left in a field is gone when the next one enters.
+    loginGroup(1);
     type("Edit7", "old text");
+    click("Button4");
     clock.set(EncodeTime(10, 20, 0));
     loginGroup(2);
 
@@ -117,7 +120,8 @@ TEST_F(LoginTest, TimeLimitRefusesLateGroups)
         const QStringList expected = c.message ? QStringList {QString::fromUtf8(c.message)} : QStringList {};
         EXPECT_EQ(messages.texts, expected) << TimeToStr(c.now).toStdString();
         EXPECT_EQ(currentGroup, c.message ? 0 : 1);
-        click("Button4");
+        if (shown("Panel2"))
+            click("Button4");
     }
 }
 

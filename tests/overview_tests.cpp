@@ -373,6 +373,10 @@ protected:
 // No label reads a name as markup: the chart and the overview show its angle brackets.
 TEST_F(NamesOnTheWindow, NamesShowAsPlainText)
 {
+    // Every screen once, so that every label of the window is made.
+    loginGroup(1);
+    click("Button4");
+    loginAdmin();
     for (const QLabel *label : form->findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     const QLabel *chartName = control<QLabel>("Label33");
@@ -387,7 +391,10 @@ TEST_F(NamesOnTheWindow, NamesShowAsPlainText)
 // beside its neighbours in the form's 11 pixels.
 TEST_F(NamesOnTheWindow, LabelsGrowToTheirText)
 {
+    // Where the play screen shows a group's short light and treasure.
+    loginGroup(1);
     const int shortTextsLeft[] = {control<QLabel>("LabelPeniaze")->x(), control<QLabel>("LabelBenzin")->x()};
+    click("Button4");
     groups[2].light = 1234;
     groups[2].treasure = 1234;
     loginAdmin();

@@ -175,7 +175,8 @@ TEST_F(ScaledWindow, PicturesAreHeldAtTheScreensRatio)
     ASSERT_EQ(form->devicePixelRatio(), Ratio);
     startNewCave();
     loginGroup(1);
-    fillOverview();
+    click("Button4");
+    loginAdmin();
     for (const char *name : {"Image1", "Image2", "Image4"}) {
         const TImage *image = control<TImage>(name);
         EXPECT_EQ(image->picture().devicePixelRatio(), Ratio) << name;

@@ -112,10 +112,12 @@ TEST_F(SetupTest, NewCaveStartsEveryGroupInTheCentre)
     EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), "admin");
     EXPECT_EQ(text("Label35"), "Tretí");
     EXPECT_EQ(text("Label56"), "");
-    EXPECT_EQ(text("Label48"), "Tretí:");
-    EXPECT_EQ(text("Label64"), ":");
     EXPECT_EQ(text("Label42"), "0 €");
     EXPECT_FALSE(folder.exists(SavedGameFile));
+    // The overview, which only the administrator's login shows, names the groups as the set-up did.
+    loginAdmin();
+    EXPECT_EQ(text("Label48"), "Tretí:");
+    EXPECT_EQ(text("Label64"), ":");
 }
 
 // The login list keeps an empty name between others, and trims only the end of the whole list.

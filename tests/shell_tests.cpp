@@ -362,6 +362,7 @@ TEST_F(ShellTest, SetUpScreenCoversTheCaveViewAndChart)
 TEST_F(ShellTest, ScreenControlsDoNotOverlap)
 {
     start();
+    goThroughEveryScreen(*form);
     for (const char *screen : {"Panel1", "Panel2", "Panel3", "Panel8", "Panel9"}) {
         QWidget *panel = control(screen);
         const QList<QWidget *> controls = panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -379,6 +380,7 @@ TEST_F(ShellTest, ScreenControlsDoNotOverlap)
 TEST_F(ShellTest, LabelsShowTheirWholeText)
 {
     start();
+    goThroughEveryScreen(*form);
     TForm2 about;
     for (const QLabel *label : form->findChildren<QLabel *>() + about.findChildren<QLabel *>()) {
         if (label->wordWrap() || label->text().isEmpty())
@@ -412,18 +414,7 @@ TEST_F(ShellTest, EnterPressesTheScreensDefaultButton)
         const char *pressed;
         const char *notPressed;
     };
-    const Case cases[] = {
-        {"Panel3", "Edit31", Qt::Key_Return, "Button3", nullptr},
-        {"Panel3", "Edit34", Qt::Key_Return, "Button3", nullptr},
-        {"Panel1", "ComboBox1", Qt::Key_Return, "Button1", nullptr},
-        {"Panel1", "MaskE1", Qt::Key_Enter, "Button1", nullptr},
-        {"Panel2", "Edit17", Qt::Key_Return, "Button2", nullptr},
-        {"Panel2", "Button4", Qt::Key_Return, "Button4", "Button2"},
-        {"Panel2", "BitBtnUp", Qt::Key_Return, "BitBtnUp", "Button2"},
-    };
-    start();
-    form->show();
-    for (const Case &c : cases) {
+    const auto pressEnter = [this](const Case &c) {
         switchTo(c.screen);
         QSignalSpy pressed(control<QAbstractButton>(c.pressed), &QAbstractButton::clicked);
         QSignalSpy defaultPressed(control<QAbstractButton>(c.notPressed ? c.notPressed : c.pressed),
@@ -433,13 +424,33 @@ TEST_F(ShellTest, EnterPressesTheScreensDefaultButton)
         if (c.notPressed) {
             EXPECT_EQ(defaultPressed.count(), 0) << c.field;
         }
-    }
+    };
+    // The set-up screen as the window starts, then the others once a game has shown them.
+    const Case setUp[] = {
+        {"Panel3", "Edit31", Qt::Key_Return, "Button3", nullptr},
+        {"Panel3", "Edit34", Qt::Key_Return, "Button3", nullptr},
+    };
+    const Case later[] = {
+        {"Panel1", "ComboBox1", Qt::Key_Return, "Button1", nullptr},
+        {"Panel1", "MaskE1", Qt::Key_Enter, "Button1", nullptr},
+        {"Panel2", "Edit17", Qt::Key_Return, "Button2", nullptr},
+        {"Panel2", "Button4", Qt::Key_Return, "Button4", "Button2"},
+        {"Panel2", "BitBtnUp", Qt::Key_Return, "BitBtnUp", "Button2"},
+    };
+    start();
+    form->show();
+    for (const Case &c : setUp)
+        pressEnter(c);
+    goThroughEveryScreen(*form);
+    for (const Case &c : later)
+        pressEnter(c);
 }
 
 // The code fields and both passwords show every character as "*"; the group names stay readable.
 TEST_F(ShellTest, SecretFieldsShowStars)
 {
     start();
+    goThroughEveryScreen(*form);
     for (int number = 1; number <= 37; ++number) {
         QLineEdit *field = control<QLineEdit>(QStringLiteral("Edit%1").arg(number));
         field->setText(QStringLiteral("ab"));
@@ -454,6 +465,7 @@ TEST_F(ShellTest, SecretFieldsShowStars)
 TEST_F(ShellTest, TypedTextKeepsToTheCodePage)
 {
     start();
+    goThroughEveryScreen(*form);
     for (QWidget *field : textFields()) {
         QLineEdit *edit = lineEditOf(field);
         edit->clear();
@@ -467,6 +479,7 @@ TEST_F(ShellTest, TypedTextKeepsToTheCodePage)
 TEST_F(ShellTest, PastedTextKeepsItsFirstLine)
 {
     start();
+    goThroughEveryScreen(*form);
     QGuiApplication::clipboard()->setText(QStringLiteral("Vl\tci\x1A\r\n2. riadok\r\n"));
     for (QWidget *field : textFields()) {
         QLineEdit *edit = lineEditOf(field);

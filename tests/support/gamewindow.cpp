@@ -2,6 +2,7 @@
 #include "support/gamewindow.h"
 
 #include "core/gamestate.h"
+#include "core/loginrule.h"
 #include "platform/tradiogroup.h"
 #include "platform/win1250.h"
 #include "shell/Unit1.h"
@@ -24,6 +25,28 @@ std::unique_ptr<QMainWindow> newMainWindow()
 void readConfigurationAgain(QMainWindow *window)
 {
     static_cast<TForm1 *>(window)->readConfiguration();
+}
+
+void goThroughEveryScreen(QMainWindow &form)
+{
+    const auto press = [&form](const char *name) {
+        auto *button = form.findChild<QAbstractButton *>(QString::fromLatin1(name));
+        if (!button)
+            qFatal("The game did not reach the screen of %s", name);
+        button->click();
+    };
+    const auto login = [&](const AnsiString &name, const AnsiString &password) {
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(win1250::toUnicode(name));
+        form.findChild<QLineEdit *>(QStringLiteral("MaskE1"))->setText(win1250::toUnicode(password));
+        press("Button1");
+    };
+    form.findChild<TRadioGroup *>(QStringLiteral("RadioGroup1"))->button(1)->click();
+    form.findChild<QLineEdit *>(QStringLiteral("Edit31"))->setText(win1250::toUnicode(adminPassword));
+    press("Button3");
+    login(groups[1].name, passwords[1]);
+    press("Button4");
+    login(AdminName, adminPassword);
+    press("Button5");
 }
 
 void GameWindow::open()

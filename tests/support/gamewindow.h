@@ -24,6 +24,11 @@ void readConfigurationAgain(QMainWindow *window);
 // Types `text` through `window`, as a keyboard does, into whatever holds the keyboard there.
 void typeKeys(QWindow *window, const QString &text);
 
+// Takes a window just made, on its set-up screen, once through every screen as a game goes: a new
+// cave, group 1's visit, the administrator's overview, and back at the entrance. A screen's
+// controls are made when it is first shown, so afterwards every control of the window exists.
+void goThroughEveryScreen(QMainWindow &form);
+
 // Drives the real main window through its controls, in an empty working folder, with a settable
 // clock and a scripted colour dialog; the tests and the benchmarks both play through it. Whoever
 // uses it installs the message sink before open(), since start-up already reports missing files.
