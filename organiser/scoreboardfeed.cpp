@@ -2,6 +2,7 @@
 #include "organiser/scoreboardfeed.h"
 
 #include "core/gamestate.h"
+#include "core/historyevents.h"
 #include "core/livefeed.h"
 #include "platform/formfont.h"
 
@@ -25,6 +26,9 @@ void ScoreboardFeed::takeLastOf(const QList<HistoryEvent> &events)
 {
     QList<const HistoryEvent *> notable;
     for (auto event = events.crbegin(); event != events.crend() && notable.size() < Lines; ++event) {
+        // What came before the game's new cave belongs to another game.
+        if (event->kind == history::NewCave)
+            break;
         if (feedSentence(*event))
             notable.prepend(&*event);
     }

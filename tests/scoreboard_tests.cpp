@@ -211,6 +211,21 @@ TEST_F(ScoreboardClock, FeedTellsTheLastFiveNotableEventsAtOnce)
     }
 }
 
+// A scoreboard opened during the game starts with the history's last notable events of this game;
+// an earlier game in the same history, before its new cave, is not told.
+TEST_F(ScoreboardClock, FeedOpensOnThisGamesLastEvents)
+{
+    ASSERT_TRUE(board);
+    board->close();
+    delete board;
+    GameHistory &history = gameHistory();
+    history.record(2, history::Login);
+    history.record(0, history::NewCave, history::caveDetails(timeLimit, caveField));
+    history.record(1, history::Login);
+    const Scoreboard opened(form.get());
+    EXPECT_EQ(opened.feedSentences(), QStringList {sentence::FeedEntered.arg(win1250::toUnicode(groups[1].name))});
+}
+
 // U turns the feed off and on again: the window loses the feed's strip at its scale, or gets it
 // back with the same sentences.
 TEST_F(ScoreboardClock, UTurnsTheFeedOffAndOn)
