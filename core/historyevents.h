@@ -3,6 +3,7 @@
 
 #include "core/gamestate.h"
 #include "core/movement.h"
+#include "core/sentences.h"
 #include "platform/timeofday.h"
 
 #include <QList>
@@ -18,25 +19,25 @@
 namespace history {
 
 // The kinds, as the history file names them.
-inline const QString NewCave = QStringLiteral("nová jaskyňa");
-inline const QString ReturnToCave = QStringLiteral("návrat do jaskyne");
-inline const QString GroupInGame = QStringLiteral("skupina v hre");
-inline const QString ProgramStarted = QStringLiteral("spustenie programu");
-inline const QString ProgramClosed = QStringLiteral("zatvorenie programu");
-inline const QString Login = QStringLiteral("vstup do jaskyne");
-inline const QString LoginRefused = QStringLiteral("odmietnutý vstup");
-inline const QString Charge = QStringLiteral("nabíjanie");
-inline const QString LightGained = QStringLiteral("svetlo");
-inline const QString Step = QStringLiteral("krok");
-inline const QString StepRefused = QStringLiteral("odmietnutý krok");
-inline const QString LeftCave = QStringLiteral("odchod z jaskyne");
-inline const QString VisitEnded = QStringLiteral("koniec návštevy");
-inline const QString Pause = QStringLiteral("prestávka");
-inline const QString Resume = QStringLiteral("pokračovanie");
-inline const QString GameEnded = QStringLiteral("koniec hry");
-inline const QString SaveFailed = QStringLiteral("neuložená hra");
-inline const QString Correction = QStringLiteral("oprava");
-inline const QString GameLength = QStringLiteral("dĺžka hry");
+inline constexpr Sentence NewCave = u"nová jaskyňa";
+inline constexpr Sentence ReturnToCave = u"návrat do jaskyne";
+inline constexpr Sentence GroupInGame = u"skupina v hre";
+inline constexpr Sentence ProgramStarted = u"spustenie programu";
+inline constexpr Sentence ProgramClosed = u"zatvorenie programu";
+inline constexpr Sentence Login = u"vstup do jaskyne";
+inline constexpr Sentence LoginRefused = u"odmietnutý vstup";
+inline constexpr Sentence Charge = u"nabíjanie";
+inline constexpr Sentence LightGained = u"svetlo";
+inline constexpr Sentence Step = u"krok";
+inline constexpr Sentence StepRefused = u"odmietnutý krok";
+inline constexpr Sentence LeftCave = u"odchod z jaskyne";
+inline constexpr Sentence VisitEnded = u"koniec návštevy";
+inline constexpr Sentence Pause = u"prestávka";
+inline constexpr Sentence Resume = u"pokračovanie";
+inline constexpr Sentence GameEnded = u"koniec hry";
+inline constexpr Sentence SaveFailed = u"neuložená hra";
+inline constexpr Sentence Correction = u"oprava";
+inline constexpr Sentence GameLength = u"dĺžka hry";
 
 // The cave as a game begins or is returned to: its length and every room's treasure.
 struct CaveDetails

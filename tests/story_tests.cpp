@@ -16,7 +16,7 @@ struct Told
 {
     const char *gameTime;
     int group;
-    const QString &kind;
+    QString kind;
     QString details = {};
 };
 

@@ -85,11 +85,11 @@ back_to_game() {
     sleep 0.5
 }
 
-# A history of the game so far: visits of the three groups, then the second group's charge with a
-# wrong "ľadovec", its step onto treasure, and the first group's charge.
-write_history() {
+# The game's history goes on as if it had been played for twenty minutes: visits of the three
+# groups, then the second group's charge with a wrong "ľadovec", its step onto treasure, and the
+# first group's charge. Appended after the set-up, so they belong to the game the feed tells.
+play_on_in_history() {
     local names=(x Prví Druhí Tretí) kinds=('vstup do jaskyne' 'odchod z jaskyne') event group
-    printf 'Kavernik: priebeh hry. Tento súbor zapisuje program Kavernik, neupravujte ho.\r\n'
     for event in $(seq 0 39); do
         group=$(( event % 3 + 1 ))
         printf '2026-12-16 09:%02d:00\t0:%02d:00\t%d\t%s\t%s\t\r\n' $(( event / 2 )) $(( event / 2 )) \
@@ -108,9 +108,9 @@ write_cave_of_ones
 printf '1:00:00\r\n' > limit.txt
 printf 'Kavernik: skupiny pripravené na hru. Tento súbor zapisuje program Kavernik, neupravujte ho.\r\n255\tPrví\r\n65280\tDruhí\r\n16711680\tTretí\r\n' \
     > kavernik-skupiny.txt
-write_history > kavernik-priebeh.txt
 
 start_on_overview
+play_on_in_history >> kavernik-priebeh.txt
 
 # 1. The window, and the search: the keyboard is in the search field when it opens.
 open_entry history
