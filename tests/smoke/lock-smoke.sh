@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program twice in one folder on the X display that xvfb-run gives it: the second
+# Starts the real program twice in one folder on the X display of its own it is given: the second
 # copy says that the first runs and, once its message is answered, ends with exit code 1. After the
 # first is killed with SIGKILL, the next copy plays; after that one is closed, so does the next.
 # Last, two folders whose data.txt links to one saved game, not made yet: a copy in the second is

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Watches the real program on the X display that xvfb-run gives it, as a user would see it while
+# Watches the real program on the X display of its own it is given, as a user would see it while
 # nobody touches it:
 # 1. the text cursor blinks after a click into a field, and rests once ten seconds pass without input;
 # 2. the set-up shows the game time in the caption at once, and from then on the game time moves on

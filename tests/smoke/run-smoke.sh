@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the real program on the X display that xvfb-run gives it, each time in an empty folder:
+# Runs the real program on the X display of its own it is given, each time in an empty folder:
 # 1. with no files: three messages before the window, then the set-up window, closed unsaved;
 # 2. with a limit.txt that is no time: the error alone, then a quiet end with exit code 0;
 # 3. with its files: F1 opens the help beside the set-up window, and closing the set-up window

@@ -5,7 +5,7 @@
 # 1. weston's headless backend: the set-up window reaches the screen (weston's screenshooter sees
 #    the form's ground) and the game ends when the compositor does. That backend has no seat, so
 #    no key or click can reach a program there;
-# 2. weston's X11 backend on the X display of xvfb-run, whose Slovak keyboard weston hands on as a
+# 2. weston's X11 backend on the test's own X display, whose Slovak keyboard weston hands on as a
 #    Wayland keyboard: the set-up, a group's login, three code words and a step right, all typed;
 #    F1 opens the help and Escape closes it; Ctrl+Q closes the window with the group inside, and
 #    data.txt holds the charge and the step.
