@@ -23,6 +23,7 @@
 #include "shell/autosize.h"
 #include "shell/coveringpanel.h"
 #include "shell/defaultbutton.h"
+#include "shell/game.h"
 #include "shell/gamehistory.h"
 #include "shell/helpwindow.h"
 
@@ -31,6 +32,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 
@@ -377,6 +379,19 @@ void TForm1::Pomocnik1Click()
     help->show();
     help->raise();
     help->activateWindow();
+}
+
+int runGame()
+{
+    TForm1 mainWindow;
+    Form1 = &mainWindow;
+    TForm2 aboutBox;
+    Form2 = &aboutBox;
+    mainWindow.show();
+    // Once the folder is this copy's own and the window is on the screen: a synced line would
+    // hold up its first frame.
+    QTimer::singleShot(0, [] { gameHistory().record(0, history::ProgramStarted); });
+    return QApplication::exec();
 }
 
 // Compiled here rather than with every other class, so a change to the window rebuilds only its own.

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/historyevents.h"
 #include "platform/builtinpicture.h"
 #include "platform/cursorblink.h"
 #include "platform/messages.h"
-#include "shell/Unit1.h"
-#include "shell/Unit2.h"
 #include "shell/commandline.h"
 #include "shell/firststart.h"
 #include "shell/folderlock.h"
-#include "shell/gamehistory.h"
+#include "shell/game.h"
 #include "shell/preparation.h"
 #include "shell/qttranslations.h"
 #include "shell/replay.h"
@@ -17,7 +14,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -59,16 +55,7 @@ int main(int argc, char *argv[])
     }
     // A start-up that fails (a limit.txt that is no time) is shown, and the program ends quietly.
     try {
-        TForm1 mainWindow;
-        Form1 = &mainWindow;
-
-        TForm2 aboutBox;
-        Form2 = &aboutBox;
-        mainWindow.show();
-        // Once the folder is this copy's own and the window is on the screen: a synced line
-        // would hold up its first frame.
-        QTimer::singleShot(0, [] { gameHistory().record(0, history::ProgramStarted); });
-        return QApplication::exec();
+        return runGame();
     } catch (const std::exception &error) {
         ShowException(error);
     }
