@@ -698,3 +698,53 @@ TEST_F(NewCaveOverSavedGame, TheHistoryGoesToAnotherDiskWholeOrStays)
     }
     open();
 }
+
+// A real kill at each step of the history's move leaves it whole under one of its two names, and
+// zalohy without a part of a copy: on the same disk at the move and at the folder's sync after
+// it, on another disk at the copy's sync, its rename and the removal of the old name.
+TEST_F(NewCaveOverSavedGame, AKillAsTheHistoryMovesLosesNothing)
+{
+    const struct
+    {
+        const char *name;
+        bool otherDisk;
+        KillPoint point;
+        bool leftAtHome, inZalohy;
+    } cases[] = {{"at the move", false, KillPoint::atAMove, true, false},
+                 {"at the folder's sync after the move", false, KillPoint::atAFoldersSync, false, true},
+                 {"at the copy's sync", true, KillPoint::atAFilesSync, true, false},
+                 {"at the copy's rename", true, KillPoint::atARename, true, false},
+                 {"at the removal of the old name", true, KillPoint::atARemoval, true, true}};
+    const QByteArray earlier = earlierHistory(20);
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
+        QDir(game->path()).mkdir(QStringLiteral("zalohy"));
+        const std::optional<SmallDisk> stick =
+            one.otherDisk ? std::optional<SmallDisk>(std::in_place, game->path() + QStringLiteral("/zalohy")) : std::nullopt;
+        if (stick && !stick->mounted)
+            GTEST_SKIP() << "no tmpfs could be mounted (" << stick->reason << "); run the tests as root for these";
+        game->write(HistoryFile, earlier);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(10); // a child that hangs ends, and the test fails
+            killAt = one.point;
+            backUpHistory(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        const QString moved = historyBackupOf(backupName());
+        EXPECT_EQ(game->exists(HistoryFile), one.leftAtHome);
+        if (one.leftAtHome) {
+            EXPECT_EQ(QByteArray(game->read(HistoryFile)), earlier);
+        }
+        EXPECT_EQ(QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files),
+                  one.inZalohy ? QStringList {QFileInfo(moved).fileName()} : QStringList());
+        if (one.inZalohy) {
+            EXPECT_EQ(QByteArray(game->read(moved)), earlier);
+        }
+    }
+    open();
+}

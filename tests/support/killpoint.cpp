@@ -33,3 +33,15 @@ extern "C" int rename(const char *from, const char *to)
     killHereIf(KillPoint::atARename);
     return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
+
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
+{
+    killHereIf(KillPoint::atAMove);
+    return int(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int unlink(const char *path)
+{
+    killHereIf(KillPoint::atARemoval);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
