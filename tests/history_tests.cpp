@@ -60,7 +60,7 @@ TEST(History, LeavesAFileOfAnybodyElseAlone)
     EXPECT_EQ(QByteArray(folder.read(HistoryFile)), QByteArray("Moje poznámky k hre\r\n"));
 
     folder.write(QStringLiteral("poznamky.txt"), "");
-    QFile::remove(HistoryFile);
+    ASSERT_TRUE(QFile::remove(HistoryFile));
     ASSERT_TRUE(QFile::link(QStringLiteral("poznamky.txt"), HistoryFile));
     EXPECT_FALSE(appendToHistory(Correction));
     EXPECT_EQ(QByteArray(folder.read(QStringLiteral("poznamky.txt"))), QByteArray());

@@ -510,7 +510,7 @@ TEST_F(ReplayOnScoreboard, OpensABackupAndSaysWhatAFileIsNot)
     EXPECT_FALSE(first);
     EXPECT_EQ(form->findChildren<ReplayView *>().size(), 1);
 
-    QFile::remove(HistoryFile);
+    ASSERT_TRUE(QFile::remove(HistoryFile));
     control<QAction>("Prehrat1")->trigger();
     EXPECT_EQ(messages.texts.last(), sentence::FileMissing.arg(HistoryFile));
 }
