@@ -69,8 +69,10 @@ TEST_F(GameStarted, FullScreenScoreboardFillsTheProjector)
         EXPECT_GT(feed.top(), board->largeCaveArea().bottom());
         for (int line = 0; line < GroupCount; ++line)
             EXPECT_FALSE(feed.intersects(board->largeLine(line))) << line;
-        const QImage shown = board->grab().toImage();
-        EXPECT_NE(shown.copy(feed), QImage(feed.size(), shown.format())) << "something is drawn there";
+        const QImage shownFeed = board->grab().toImage().copy(feed);
+        QImage ground(shownFeed.size(), shownFeed.format());
+        ground.fill(shownFeed.pixel(0, 0));
+        EXPECT_NE(shownFeed, ground) << "something is drawn there";
         board->showNormal();
         ASSERT_TRUE(QTest::qWaitFor([&] { return board->size() == natural; }));
     }
