@@ -171,7 +171,8 @@ HistoryReplay replayOfFile(const QString &path)
     const QFileInfo file(path);
     if (!file.exists())
         return {std::nullopt, sentence::FileMissing.arg(path)};
-    if (!file.isReadable() || file.isDir())
+    // Only a plain file: reading a FIFO would never end.
+    if (!file.isReadable() || !file.isFile())
         return {std::nullopt, sentence::FileUnreadable.arg(path)};
     const std::optional<QList<HistoryEvent>> history = readHistory(path);
     if (!history)

@@ -62,13 +62,22 @@ QByteArray historyLine(const HistoryEvent &event)
     return fields.join(u'\t').toUtf8() + LineEnd;
 }
 
-bool appendToHistory(const HistoryEvent &event)
+Descriptor openOwnHistory(int flags)
 {
     const QByteArray name = QFile::encodeName(HistoryFile);
-    Descriptor file(::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    Descriptor file(::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat status {};
     if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         !isOwnHistory(file.get(), status.st_size))
+        return Descriptor();
+    return file;
+}
+
+bool appendToHistory(const HistoryEvent &event)
+{
+    Descriptor file = openOwnHistory(O_RDWR | O_APPEND | O_CREAT);
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
         return false;
     const bool begun = status.st_size == 0;
     const QByteArray bytes = (begun ? heading() : mendingOfTornEnd(file.get(), status.st_size)) + historyLine(event);
@@ -163,19 +172,12 @@ std::optional<HistoryEvent> eventOfLine(QByteArray line, MomentReader &moments)
 
 } // namespace
 
-std::optional<HistoryEvent> historyEvent(QByteArray line)
-{
-    MomentReader moments;
-    return eventOfLine(std::move(line), moments);
-}
+namespace {
 
-std::optional<QList<HistoryEvent>> readHistory(const QString &path)
+std::optional<QList<HistoryEvent>> eventsOf(QFile &file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     const QByteArray text = file.readAll();
-    if (!beginsAsHistory(text))
+    if (file.error() != QFileDevice::NoError || !beginsAsHistory(text))
         return std::nullopt;
     QList<HistoryEvent> events;
     MomentReader moments;
@@ -189,7 +191,21 @@ std::optional<QList<HistoryEvent>> readHistory(const QString &path)
     return events;
 }
 
+} // namespace
+
+std::optional<QList<HistoryEvent>> readHistory(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return eventsOf(file);
+}
+
 QList<HistoryEvent> historySoFar()
 {
-    return readHistory(HistoryFile).value_or(QList<HistoryEvent>());
+    const Descriptor own = openOwnHistory(O_RDONLY);
+    QFile file;
+    if (!own.valid() || !file.open(own.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {};
+    return eventsOf(file).value_or(QList<HistoryEvent>());
 }

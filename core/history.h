@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/filewriting.h"
 #include "platform/timeofday.h"
 
 #include <QByteArray>
@@ -39,9 +40,9 @@ bool appendToHistory(const HistoryEvent &event);
 // Whether the bytes begin as the program's own history does.
 bool beginsAsHistory(const QByteArray &bytes);
 
-// The event a line of the history holds, or nothing for a line that is not one (torn by a kill, or
-// the heading).
-std::optional<HistoryEvent> historyEvent(QByteArray line);
+// The working folder's history opened with `flags`, when it is a plain file, no link, that is empty
+// or the program's own; invalid otherwise. A FIFO of that name is refused without waiting on it.
+Descriptor openOwnHistory(int flags);
 
 // Every event of a history file, oldest first; a last line without its line end was torn by a
 // kill and is skipped. Nothing when the file cannot be read or is not the program's own.

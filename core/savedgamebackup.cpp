@@ -61,27 +61,15 @@ std::optional<AnsiString> savedGameBytes()
     return bytes;
 }
 
-// The history's bytes when it is the program's own: a plain file, no link, that begins as the
-// program's history does; kept open, so its removal can make sure the name still stands for it.
-struct OwnHistory
+// The history when it is the program's own and holds something: a plain file, no link, that
+// begins as the program's history does; kept open, so its removal can make sure the name still
+// stands for it.
+Descriptor ownHistory()
 {
-    Descriptor file;
-    QByteArray bytes;
-};
-
-std::optional<OwnHistory> ownHistory()
-{
-    const QByteArray name = QFile::encodeName(HistoryFile);
-    OwnHistory history {Descriptor(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)), {}};
+    Descriptor history = openOwnHistory(O_RDONLY);
     struct stat status {};
-    if (!history.file.valid() || ::fstat(history.file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    QFile reading;
-    if (!reading.open(history.file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return std::nullopt;
-    history.bytes = reading.readAll();
-    if (reading.error() != QFileDevice::NoError || !beginsAsHistory(history.bytes))
-        return std::nullopt;
+    if (!history.valid() || ::fstat(history.get(), &status) != 0 || status.st_size == 0)
+        return Descriptor();
     return history;
 }
 
@@ -94,12 +82,17 @@ bool renameToFreeName(const QString &from, const QString &to)
 
 // Across disks no rename can move it: a whole copy first, then the history's own name goes, only
 // while it still stands for the file copied and holds nothing more.
-bool copyAndRemove(const OwnHistory &history, const QString &to)
+bool copyAndRemove(const Descriptor &history, const QString &to)
 {
+    QFile reading;
+    if (!reading.open(history.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return false;
+    const QByteArray bytes = reading.readAll();
     struct stat status {};
-    return replaceFile(bytesOf(to), history.bytes) && stillNamed(history.file, bytesOf(HistoryFile)) &&
-           ::fstat(history.file.get(), &status) == 0 && status.st_size == history.bytes.size() &&
-           ::unlink(QFile::encodeName(HistoryFile).constData()) == 0 && syncFolder(".");
+    return reading.error() == QFileDevice::NoError && replaceFile(bytesOf(to), bytes) &&
+           stillNamed(history, bytesOf(HistoryFile)) && ::fstat(history.get(), &status) == 0 &&
+           status.st_size == bytes.size() && ::unlink(QFile::encodeName(HistoryFile).constData()) == 0 &&
+           syncFolder(".");
 }
 
 } // namespace
@@ -123,8 +116,8 @@ std::optional<QString> backUpSavedGame(const QDateTime &moment)
 
 HistoryBackup backUpHistory(const QDateTime &moment)
 {
-    const std::optional<OwnHistory> history = ownHistory();
-    if (!history)
+    const Descriptor history = ownHistory();
+    if (!history.valid())
         return HistoryBackup::nothingToMove;
     if (!haveBackupFolder())
         return HistoryBackup::kept;
@@ -140,7 +133,7 @@ HistoryBackup backUpHistory(const QDateTime &moment)
         }
         if (errno == EEXIST)
             continue;
-        return copyAndRemove(*history, name) ? HistoryBackup::moved : HistoryBackup::kept;
+        return copyAndRemove(history, name) ? HistoryBackup::moved : HistoryBackup::kept;
     }
     return HistoryBackup::kept;
 }

@@ -4,10 +4,12 @@
 #include "support/filesizelimit.h"
 #include "support/workingfolder.h"
 
+#include "core/gamereplay.h"
 #include "core/gamestory.h"
 #include "core/history.h"
 #include "core/historyevents.h"
 #include "core/preparedgroups.h"
+#include "core/sentences.h"
 #include "platform/win1250.h"
 
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+
+#include <sys/stat.h>
 #include <utility>
 
 
@@ -64,6 +68,21 @@ TEST(History, LeavesAFileOfAnybodyElseAlone)
     ASSERT_TRUE(QFile::link(QStringLiteral("poznamky.txt"), HistoryFile));
     EXPECT_FALSE(appendToHistory(Correction));
     EXPECT_EQ(QByteArray(folder.read(QStringLiteral("poznamky.txt"))), QByteArray());
+}
+
+// The history shown while the game runs is read only from the program's own file: a link to a
+// history elsewhere reads as none, and a FIFO of that name, here or chosen to be replayed, is
+// refused without waiting on it for ever.
+TEST(History, IsReadOnlyFromAPlainFileOfItsOwn)
+{
+    const WorkingFolder folder;
+    folder.write(QStringLiteral("ina.txt"), Heading + CorrectionLine);
+    ASSERT_TRUE(QFile::link(QStringLiteral("ina.txt"), HistoryFile));
+    EXPECT_TRUE(historySoFar().isEmpty());
+    ASSERT_TRUE(QFile::remove(HistoryFile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(HistoryFile).constData(), 0600), 0);
+    EXPECT_TRUE(historySoFar().isEmpty());
+    EXPECT_EQ(replayOfFile(HistoryFile).refusal, sentence::FileUnreadable.arg(HistoryFile));
 }
 
 // On a full disk the append fails and says so, also when part of the line fitted: what the
