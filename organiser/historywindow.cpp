@@ -59,7 +59,8 @@ HistoryWindow::HistoryWindow(QWidget *game)
     layout->addWidget(table, 1);
     setUpTable();
     layout->addLayout(bottomRow());
-    connect(shown, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
+    // The whole counts every event, also one that the filters hide; the filter has taken it first.
+    connect(events, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
     // Whatever the filters show, the newest of it is in view.
     connect(shown, &HistoryFilterModel::filterChanged, this, [this] {
         showCount();

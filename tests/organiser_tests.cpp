@@ -502,10 +502,16 @@ TEST_F(OrganiserMenu, historyWindowShowsTheHistoryAndFollowsTheGameLive)
     ASSERT_GE(ofThird, 1);
     EXPECT_EQ(rows->rowCount(), ofThird);
     EXPECT_EQ(lastRow(HistoryModel::KindColumn), history::Login);
-    QStringList labels;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        labels << label->text();
-    EXPECT_TRUE(labels.contains(sentence::HistoryShown.arg(ofThird).arg(recorded + 1))) << labels.join(u'|').toStdString();
+    const auto labels = [&] {
+        QStringList texts;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    };
+    EXPECT_TRUE(labels().contains(sentence::HistoryShown.arg(ofThird).arg(recorded + 1))) << labels().join(u'|').toStdString();
+    // An event that the choice hides still counts in the whole.
+    gameHistory().record(1, history::LeftCave);
+    EXPECT_TRUE(labels().contains(sentence::HistoryShown.arg(ofThird).arg(recorded + 2))) << labels().join(u'|').toStdString();
 
     loginAdmin();
     entry("Priebeh1")->trigger();
