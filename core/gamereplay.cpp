@@ -34,11 +34,6 @@ std::optional<qsizetype> gameStart(const QList<HistoryEvent> &history)
     return std::nullopt;
 }
 
-bool isGroup(int group)
-{
-    return group >= 1 && group <= GroupCount;
-}
-
 QPoint roomOf(const Group &group)
 {
     return {group.column, group.row};
@@ -152,7 +147,7 @@ void GameReplay::takeEventsUpTo(double milliseconds)
 // way it was walked: a day of walking to and fro draws no more than the cave's passages.
 void GameReplay::take(const HistoryEvent &event)
 {
-    const bool step = event.kind == history::Step && isGroup(event.group);
+    const bool step = event.kind == history::Step && isGroupNumber(event.group);
     const QPoint from = step ? roomOf(now.groups()[event.group]) : QPoint();
     if (!now.apply(event) || !step)
         return;

@@ -57,6 +57,12 @@ constexpr bool inCave(int coordinate)
     return coordinate >= 0 && coordinate < CaveSize;
 }
 
+// Whether a number is one of the groups'; 0 stands for the game as a whole.
+constexpr bool isGroupNumber(int group)
+{
+    return group >= 1 && group <= GroupCount;
+}
+
 // The cave that the program brings along: 856 units, an empty diamond around the centre.
 extern const CaveField defaultCave;
 

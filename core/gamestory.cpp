@@ -32,13 +32,12 @@ GameStory::GameStory()
 
 bool GameStory::apply(const HistoryEvent &event)
 {
-    clock = event.gameTime;
     const QString &kind = event.kind;
     if (kind == history::NewCave || kind == history::ReturnToCave) {
         begin(event);
         return started;
     }
-    const bool byGroup = event.group >= 1 && event.group <= GroupCount;
+    const bool byGroup = isGroupNumber(event.group);
     if (kind == history::GroupInGame && byGroup)
         return placeGroup(event);
     if (kind == history::Step && byGroup)

@@ -23,11 +23,7 @@ public:
     const Groups &groups() const { return teams; }
     int current() const { return inside; }
     TDateTime limit() const { return length; }
-    // The game time of the last event taken in.
-    TDateTime gameTime() const { return clock; }
     bool ended() const { return over; }
-    // Whether a cave was set up or returned to: before that the story has nothing to show.
-    bool begun() const { return started; }
 
 private:
     void begin(const HistoryEvent &event);
@@ -41,7 +37,6 @@ private:
     Groups teams {};
     int inside = 0;
     TDateTime length = OneHour;
-    TDateTime clock = 0;
     bool over = false;
     bool started = false;
 };

@@ -47,7 +47,7 @@ void StatsCounter::take(const HistoryEvent &event)
     if (kind == history::NewCave)
         stats = {};
     lastSeen = event.gameTime;
-    if (event.group < 1 || event.group > GroupCount)
+    if (!isGroupNumber(event.group))
         return;
     GroupStats &group = stats[event.group];
     if (kind == history::Login) {

@@ -157,7 +157,7 @@ std::optional<HistoryEvent> eventOfLine(QByteArray line, MomentReader &moments)
     event.moment = moments.read(fields[0]);
     bool numbered = true;
     event.group = fields[2].isEmpty() ? 0 : fields[2].toInt(&numbered);
-    if (!event.moment.isValid() || !numbered || event.group < 0 || event.group > GroupCount)
+    if (!event.moment.isValid() || !numbered || (event.group != 0 && !isGroupNumber(event.group)))
         return std::nullopt;
     try {
         event.gameTime = StrToTime(fields[1]);

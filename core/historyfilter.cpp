@@ -39,12 +39,12 @@ void appendBase(QString &key, QChar letter)
     }
 }
 
-} // namespace
-
 bool isOfSort(const QString &kind, EventSort sort)
 {
     return sort == EventSort::all || kindsOf(sort).contains(kind);
 }
+
+} // namespace
 
 QString searchKey(const QString &text)
 {

@@ -22,8 +22,6 @@ struct HistoryFilter
     QString wanted; // searchKey() of the words searched for; empty finds everything
 };
 
-bool isOfSort(const QString &kind, EventSort sort);
-
 // A text as a search compares it: small letters without accents, so "ladovec", "Ľadovec" and
 // "ľadovec" all find "ľadovec".
 QString searchKey(const QString &text);

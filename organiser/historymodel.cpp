@@ -41,7 +41,7 @@ void HistoryModel::append(const HistoryEvent &event)
 // A group's colour as its history gives it at the moment of the event.
 HistoryModel::Row HistoryModel::rowOf(const HistoryEvent &event)
 {
-    const bool byGroup = event.group >= 1 && event.group <= GroupCount;
+    const bool byGroup = isGroupNumber(event.group);
     if (byGroup && event.kind == history::GroupInGame) {
         if (const std::optional<history::GroupDetails> group = history::readGroupDetails(event.details))
             colors[event.group] = group->color;
