@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/historyevents.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -27,15 +26,16 @@ bool inCave(QPoint room)
     return ::inCave(room.x()) && ::inCave(room.y());
 }
 
-// The whole text against the pattern, or nothing. Each pattern is compiled once: a replay reads
-// the details of a day's 20,000 events, and compiling was 98 % of the time.
-std::optional<QRegularExpressionMatch> matched(const QString &pattern, const QString &details)
+// A pattern for the whole text. Each reader compiles its own once: a replay reads the details of
+// a day's 20,000 events, and compiling was 98 % of the time.
+QRegularExpression wholeText(const QString &pattern)
 {
-    static QHash<QString, QRegularExpression> compiled;
-    auto expression = compiled.constFind(pattern);
-    if (expression == compiled.constEnd())
-        expression = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
-    QRegularExpressionMatch match = expression->match(details);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+std::optional<QRegularExpressionMatch> matched(const QRegularExpression &pattern, const QString &details)
+{
+    QRegularExpressionMatch match = pattern.match(details);
     if (!match.hasMatch())
         return std::nullopt;
     return match;
@@ -79,7 +79,8 @@ QString caveDetails(TDateTime limit, const CaveField &rooms)
 
 std::optional<CaveDetails> readCaveDetails(const QString &details)
 {
-    const auto match = matched(QStringLiteral(R"(dĺžka hry (\d+:\d\d:\d\d); miestnosti: ([-\d ]+))"), details);
+    static const QRegularExpression pattern = wholeText(QStringLiteral(R"(dĺžka hry (\d+:\d\d:\d\d); miestnosti: ([-\d ]+))"));
+    const auto match = matched(pattern, details);
     if (!match)
         return std::nullopt;
     const QStringList values = match->captured(2).split(u' ');
@@ -111,8 +112,9 @@ QString groupDetails(const Group &group)
 
 std::optional<GroupDetails> readGroupDetails(const QString &details)
 {
-    const auto match = matched(QStringLiteral(R"(farba (\d+); svetlo (-?\d+); poklad (-?\d+); miestnosť )") + RoomPattern,
-                               details);
+    static const QRegularExpression pattern =
+        wholeText(QStringLiteral(R"(farba (\d+); svetlo (-?\d+); poklad (-?\d+); miestnosť )") + RoomPattern);
+    const auto match = matched(pattern, details);
     if (!match)
         return std::nullopt;
     const GroupDetails group {TColor(match->captured(1).toUInt()), match->captured(2).toInt(),
@@ -129,9 +131,9 @@ QString stepDetails(const StepDetails &step)
 
 std::optional<StepDetails> readStepDetails(const QString &details)
 {
-    const auto match = matched(QStringLiteral("z ") + RoomPattern + QStringLiteral(" do ") + RoomPattern
-                                   + QStringLiteral(R"(; poklad (-?\d+))"),
-                               details);
+    static const QRegularExpression pattern = wholeText(QStringLiteral("z ") + RoomPattern + QStringLiteral(" do ")
+                                                        + RoomPattern + QStringLiteral(R"(; poklad (-?\d+))"));
+    const auto match = matched(pattern, details);
     if (!match)
         return std::nullopt;
     const StepDetails step {roomAt(*match, 1), roomAt(*match, 3), match->captured(5).toInt()};
@@ -145,14 +147,19 @@ QString refusedStepDetails(QPoint from, Direction direction, StepResult why)
     return QStringLiteral("z %1 %2; %3").arg(roomText(from), directionText(direction), refusalText(why));
 }
 
+QString codeList(const QList<int> &codes)
+{
+    QStringList numbers;
+    for (const int code : codes)
+        numbers << QString::number(code);
+    return numbers.join(QStringLiteral(", "));
+}
+
 QString chargeDetails(const ChargeDetails &charge)
 {
     QStringList parts;
-    QStringList redeemed;
-    for (const int code : charge.redeemed)
-        redeemed << QString::number(code);
-    if (!redeemed.isEmpty())
-        parts << QStringLiteral("kódy ") + redeemed.join(QStringLiteral(", "));
+    if (!charge.redeemed.isEmpty())
+        parts << QStringLiteral("kódy ") + codeList(charge.redeemed);
     QStringList wrong;
     for (const auto &[code, word] : charge.wrong)
         wrong << QStringLiteral("%1 „%2“").arg(QString::number(code), word);
@@ -185,7 +192,8 @@ QString lightDetails(int gained, int total)
 
 std::optional<int> readLightTotal(const QString &details)
 {
-    const auto match = matched(QStringLiteral(R"(\+\d+, spolu (-?\d+))"), details);
+    static const QRegularExpression pattern = wholeText(QStringLiteral(R"(\+\d+, spolu (-?\d+))"));
+    const auto match = matched(pattern, details);
     if (!match)
         return std::nullopt;
     return match->captured(1).toInt();
@@ -203,10 +211,10 @@ QString correctionDetails(const CorrectionDetails &correction)
 
 std::optional<CorrectionDetails> readCorrectionDetails(const QString &details)
 {
-    const auto match = matched(QStringLiteral(R"(svetlo (-?\d+) → (-?\d+), poklad (-?\d+) → (-?\d+), miestnosť )")
-                                   + RoomPattern + QStringLiteral(" → ") + RoomPattern
-                                   + QStringLiteral("; dôvod: (.*)"),
-                               details);
+    static const QRegularExpression pattern =
+        wholeText(QStringLiteral(R"(svetlo (-?\d+) → (-?\d+), poklad (-?\d+) → (-?\d+), miestnosť )") + RoomPattern
+                  + QStringLiteral(" → ") + RoomPattern + QStringLiteral("; dôvod: (.*)"));
+    const auto match = matched(pattern, details);
     if (!match)
         return std::nullopt;
     const CorrectionDetails correction {match->captured(1).toInt(), match->captured(2).toInt(),
@@ -225,7 +233,8 @@ QString lengthDetails(TDateTime before, TDateTime after)
 
 std::optional<TDateTime> readNewLength(const QString &details)
 {
-    const auto match = matched(QStringLiteral(R"(\d+:\d\d:\d\d → (\d+:\d\d:\d\d))"), details);
+    static const QRegularExpression pattern = wholeText(QStringLiteral(R"(\d+:\d\d:\d\d → (\d+:\d\d:\d\d))"));
+    const auto match = matched(pattern, details);
     if (!match)
         return std::nullopt;
     try {

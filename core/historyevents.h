@@ -96,6 +96,8 @@ std::optional<StepDetails> readStepDetails(const QString &details);
 QString refusedStepDetails(QPoint from, Direction direction, StepResult why);
 
 // "kódy 3, 7; zlé slová: 5 „ľadovec“, 9 „x“", either part left out when empty.
+// The codes' numbers as the history and the feed list them: "3, 7".
+QString codeList(const QList<int> &codes);
 QString chargeDetails(const ChargeDetails &charge);
 ChargeDetails readChargeDetails(const QString &details);
 

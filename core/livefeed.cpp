@@ -13,12 +13,9 @@ std::optional<QString> codesSentence(const QString &name, const QString &details
     const QList<int> redeemed = history::readChargeDetails(details).redeemed;
     if (redeemed.isEmpty())
         return std::nullopt;
-    QStringList numbers;
-    for (const int code : redeemed)
-        numbers << QString::number(code);
     const QString &sentence = redeemed.size() == 1 ? sentence::FeedCode : sentence::FeedCodes;
     // One arg() for both, so a "%1" typed into a name stays text.
-    return sentence.arg(name, numbers.join(QStringLiteral(", ")));
+    return sentence.arg(name, history::codeList(redeemed));
 }
 
 std::optional<QString> treasureSentence(const QString &name, const QString &details)
