@@ -4,6 +4,7 @@
 #include "core/historyevents.h"
 #include "core/loginrule.h"
 #include "core/pause.h"
+#include "core/ranking.h"
 #include "core/savedgame.h"
 #include "core/savedgamebackup.h"
 #include "core/sentences.h"
@@ -54,10 +55,8 @@ bool savedGameSetAside()
 void recordCave(const QString &kind)
 {
     gameHistory().record(0, kind, history::caveDetails(timeLimit, caveField));
-    for (int g = 1; g <= GroupCount; ++g) {
-        if (!groups[g].name.isEmpty())
-            gameHistory().record(g, history::GroupInGame, history::groupDetails(groups[g]));
-    }
+    for (const int group : takingPart(groups))
+        gameHistory().record(group, history::GroupInGame, history::groupDetails(groups[group]));
 }
 
 // Whether the saved cave was taken up; if not, the administrator is told why.

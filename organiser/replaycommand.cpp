@@ -5,17 +5,12 @@
 #include "core/sentences.h"
 #include "organiser/replayview.h"
 #include "platform/messages.h"
+#include "shell/commandline.h"
 
 #include <QApplication>
 #include <QFile>
 
 #include <cstdio>
-
-namespace {
-
-constexpr int usageError = 2;
-
-} // namespace
 
 // A file that holds no game to play is the command line's error, said in one line as a folder
 // that --prepare cannot find.
@@ -24,7 +19,7 @@ int runReplay(const std::string &file)
     HistoryReplay read = replayOfFile(QFile::decodeName(QByteArray::fromStdString(file)));
     if (!read.replay) {
         std::fprintf(stderr, "kavernik: %s\n", read.refusal.toLocal8Bit().constData());
-        return usageError;
+        return UsageError;
     }
     setApplicationTitle(sentence::ReplayTitle);
     ReplayView window(std::move(*read.replay));

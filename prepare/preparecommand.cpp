@@ -3,6 +3,7 @@
 
 #include "core/sentences.h"
 #include "platform/messages.h"
+#include "shell/commandline.h"
 #include "prepare/preparewindow.h"
 
 #include <QApplication>
@@ -10,19 +11,13 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
-
-constexpr int usageError = 2;
-
-} // namespace
-
 // The window reads and writes the folder's files under their plain names, as the game does. The
 // name goes to the system untouched: one decoded to text would lose bytes that are not UTF-8.
 int runPreparation(const std::string &folder)
 {
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
         std::fprintf(stderr, "kavernik: priečinok %s neexistuje\n", folder.c_str());
-        return usageError;
+        return UsageError;
     }
     // Its message boxes carry the window's caption, as the game's carry the game's.
     setApplicationTitle(sentence::PrepareCaption);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int usageError = 2;
-
 #define KAVERNIK_USAGE "kavernik [--help | --version | --from-menu | --prepare [PRIEČINOK] | --replay SÚBOR]"
 
 const char help[] =
@@ -76,5 +74,5 @@ CommandLineRequest readCommandLine(int argc, const char *const argv[])
         return request;
     }
     std::fputs("kavernik: hra nemá nastavenia z príkazového riadka; použitie: " KAVERNIK_USAGE "\n", stderr);
-    return ending(usageError);
+    return ending(UsageError);
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The exit code of a command line that the program cannot follow, as a folder or file it names
+// that is not there.
+inline constexpr int UsageError = 2;
+
 // What the command line asks of the program, read before any display is opened.
 struct CommandLineRequest
 {
