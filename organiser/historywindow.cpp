@@ -6,6 +6,7 @@
 #include "core/ranking.h"
 #include "core/sentences.h"
 #include "organiser/historymodel.h"
+#include "platform/buddylabel.h"
 #include "platform/win1250.h"
 #include "shell/gamehistory.h"
 
@@ -33,12 +34,11 @@ int widthOf(const QWidget *table, const QStringList &texts)
     return widest;
 }
 
-QLabel *labelFor(QWidget *field, const QString &text)
+// A label for the field, and the field named after it outright as well.
+QLabel *namingLabel(QWidget *field, const QString &text)
 {
-    auto *label = new QLabel(text, field->parentWidget());
-    label->setBuddy(field);
     field->setAccessibleName(QString(text).remove(u'&').remove(u':'));
-    return label;
+    return labelFor(text, field);
 }
 
 } // namespace
@@ -55,7 +55,7 @@ HistoryWindow::HistoryWindow(QWidget *game)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filterRow());
     table = new QTreeView(this);
-    layout->addWidget(labelFor(table, sentence::HistoryEventsLabel));
+    layout->addWidget(namingLabel(table, sentence::HistoryEventsLabel));
     layout->addWidget(table, 1);
     setUpTable();
     layout->addLayout(bottomRow());
@@ -98,13 +98,13 @@ QLayout *HistoryWindow::filterRow()
     search->setPlaceholderText(sentence::HistorySearchHint);
     search->setClearButtonEnabled(true);
     connect(search, &QLineEdit::textChanged, shown, &HistoryFilterModel::setSearch);
-    row->addWidget(labelFor(search, sentence::HistorySearchLabel));
+    row->addWidget(namingLabel(search, sentence::HistorySearchLabel));
     row->addWidget(search, 1);
     row->addSpacing(12);
-    row->addWidget(labelFor(group, sentence::GroupLabel));
+    row->addWidget(namingLabel(group, sentence::GroupLabel));
     row->addWidget(group);
     row->addSpacing(12);
-    row->addWidget(labelFor(sort, sentence::HistorySortLabel));
+    row->addWidget(namingLabel(sort, sentence::HistorySortLabel));
     row->addWidget(sort);
     return row;
 }

@@ -5,6 +5,7 @@
 #include "core/sentences.h"
 #include "documents/codecards.h"
 #include "documents/savefile.h"
+#include "platform/buddylabel.h"
 #include "platform/messages.h"
 #include "platform/scrolledcontent.h"
 #include "prepare/caveeditor.h"
@@ -70,14 +71,6 @@ QSpinBox *spinBox(int lowest, int highest, QWidget *parent, const QString &suffi
     box->setRange(lowest, highest);
     box->setSuffix(suffix);
     return box;
-}
-
-// A label that names the field beside it, for screen readers too.
-QLabel *labelFor(const QString &text, QWidget *field)
-{
-    auto *label = new QLabel(text, field->parentWidget());
-    label->setBuddy(field);
-    return label;
 }
 
 } // namespace
