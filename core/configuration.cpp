@@ -111,6 +111,14 @@ void readCave(CaveField &cave, QStringList &said)
 
 } // namespace
 
+QStringList ConfigurationReading::allMessages() const
+{
+    QStringList all = limitMessages;
+    if (limitError)
+        all << limitError->message();
+    return all << messages;
+}
+
 ConfigurationReading readConfigurationFiles(const Configuration &start)
 {
     ConfigurationReading reading {start, {}, {}, {}};

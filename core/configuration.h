@@ -32,6 +32,9 @@ struct ConfigurationReading
     std::optional<EConvertError> limitError;
     // Those of kody.txt, hesla.txt and pole.txt.
     QStringList messages;
+
+    // Every message in the order the start-up shows them, the limit's error in its place.
+    QStringList allMessages() const;
 };
 
 // Reads limit.txt, kody.txt, hesla.txt and pole.txt of the working folder, as the start-up does. The

@@ -21,16 +21,6 @@ PreparedGame gameFrom(const Configuration &configuration)
     return game;
 }
 
-// The start-up's messages in the order it shows them.
-QStringList messagesOf(const ConfigurationReading &reading)
-{
-    QStringList messages = reading.limitMessages;
-    // The start-up would end here; the window shows why and offers the hour instead.
-    if (reading.limitError)
-        messages << reading.limitError->message();
-    return messages << reading.messages;
-}
-
 } // namespace
 
 FolderReading readPreparedGame()
@@ -41,5 +31,6 @@ FolderReading readPreparedGame()
         game.groups = *prepared;
         game.groupsKept = true;
     }
-    return {game, messagesOf(reading)};
+    // A limit.txt that is no time would end the start-up; the window says why and offers the hour.
+    return {game, reading.allMessages()};
 }

@@ -135,12 +135,9 @@ void TForm1::offerGroups()
 void TForm1::readConfiguration()
 {
     const ConfigurationReading reading = readWorkingFolder();
-    showMessages(reading.limitMessages);
-    // A limit.txt that is no time is shown as at the start, where it would end the program; here
+    // A limit.txt that is no time is said as at the start, where it would end the program; here
     // the game keeps the built-in hour.
-    if (reading.limitError)
-        ShowException(*reading.limitError);
-    showMessages(reading.messages);
+    showMessages(reading.allMessages());
     useReading(reading);
 }
 
