@@ -49,16 +49,23 @@ QByteArray mendingOfTornEnd(int fd, off_t size)
 
 } // namespace
 
-QByteArray historyLine(const HistoryEvent &event)
+QStringList historyFields(const HistoryEvent &event)
 {
-    const QStringList fields = {
+    return {
         event.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
         TimeToStr(event.gameTime),
         event.group != 0 ? QString::number(event.group) : QString(),
-        oneLine(event.groupName),
-        oneLine(event.kind),
-        oneLine(event.details),
+        event.groupName,
+        event.kind,
+        event.details,
     };
+}
+
+QByteArray historyLine(const HistoryEvent &event)
+{
+    QStringList fields = historyFields(event);
+    for (QString &field : fields)
+        field = oneLine(field);
     return fields.join(u'\t').toUtf8() + LineEnd;
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,10 @@ struct HistoryEvent
     QString kind;
     QString details;
 };
+
+// The event's six fields as the history and its table hold them: the date and time of day, the
+// game time, the group's number (none for the game as a whole) and name, the event, its details.
+QStringList historyFields(const HistoryEvent &event);
 
 // The event's line: the date and time of day, the game time, the group's number and name, the
 // event and its details, tab-separated, CR LF ended. Tabs and line breaks inside a field become

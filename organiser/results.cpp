@@ -74,9 +74,10 @@ QByteArray historyCsv(const QList<HistoryEvent> &events)
 {
     QList<QStringList> lines {QString(sentence::HistoryCsvHeading).split(u';')};
     for (const HistoryEvent &event : events) {
-        lines << QStringList {event.moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), TimeToStr(event.gameTime),
-                              event.group != 0 ? QString::number(event.group) : QString(),
-                              csvText(event.groupName), csvText(event.kind), csvText(event.details)};
+        QStringList fields = historyFields(event);
+        for (QString &field : fields)
+            field = csvText(field);
+        lines << fields;
     }
     return csvTable(lines);
 }
