@@ -34,11 +34,6 @@ std::optional<qsizetype> gameStart(const QList<HistoryEvent> &history)
     return std::nullopt;
 }
 
-QPoint roomOf(const Group &group)
-{
-    return {group.column, group.row};
-}
-
 } // namespace
 
 std::optional<GameReplay> GameReplay::of(const QList<HistoryEvent> &history)
@@ -148,10 +143,10 @@ void GameReplay::takeEventsUpTo(double milliseconds)
 void GameReplay::take(const HistoryEvent &event)
 {
     const bool step = event.kind == history::Step && isGroupNumber(event.group);
-    const QPoint from = step ? roomOf(now.groups()[event.group]) : QPoint();
+    const QPoint from = step ? history::roomOf(now.groups()[event.group]) : QPoint();
     if (!now.apply(event) || !step)
         return;
-    const QPoint to = roomOf(now.groups()[event.group]);
+    const QPoint to = history::roomOf(now.groups()[event.group]);
     const auto key = [](QPoint room) { return quint32(room.x() & 0xFF) | quint32(room.y() & 0xFF) << 8; };
     const quint32 passage = std::min(key(from), key(to)) | std::max(key(from), key(to)) << 16;
     Walked &group = walked[std::size_t(event.group)];

@@ -17,12 +17,6 @@ Groups groupsAtStart()
     return groups;
 }
 
-void standIn(Group &group, QPoint room)
-{
-    group.column = room.x();
-    group.row = room.y();
-}
-
 } // namespace
 
 GameStory::GameStory()
@@ -87,7 +81,7 @@ bool GameStory::placeGroup(const HistoryEvent &event)
     group.color = details->color;
     group.light = details->light;
     group.treasure = details->treasure;
-    standIn(group, details->room);
+    history::standIn(group, details->room);
     return true;
 }
 
@@ -98,7 +92,7 @@ bool GameStory::takeStep(const HistoryEvent &event)
     if (!step)
         return false;
     Group &group = teams[event.group];
-    standIn(group, step->to);
+    history::standIn(group, step->to);
     group.light -= 1;
     group.treasure += step->treasure;
     rooms[step->to.y()][step->to.x()] = 0;
@@ -113,7 +107,7 @@ bool GameStory::takeCorrection(const HistoryEvent &event)
     Group &group = teams[event.group];
     group.light = correction->lightAfter;
     group.treasure = correction->treasureAfter;
-    standIn(group, correction->roomAfter);
+    history::standIn(group, correction->roomAfter);
     return true;
 }
 

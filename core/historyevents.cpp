@@ -107,7 +107,7 @@ QString groupDetails(const Group &group)
         .arg(group.color)
         .arg(group.light)
         .arg(group.treasure)
-        .arg(roomText({group.column, group.row}));
+        .arg(roomText(roomOf(group)));
 }
 
 std::optional<GroupDetails> readGroupDetails(const QString &details)

@@ -55,6 +55,18 @@ struct GroupDetails
     QPoint room; // column, row from 0
 };
 
+// A group's room as the history names rooms (column, row), and a group put in one.
+inline QPoint roomOf(const Group &group)
+{
+    return {group.column, group.row};
+}
+
+inline void standIn(Group &group, QPoint room)
+{
+    group.column = room.x();
+    group.row = room.y();
+}
+
 struct StepDetails
 {
     QPoint from; // column, row from 0

@@ -226,7 +226,7 @@ void OrganiserMenu::correctGroup()
     const Group &after = groups[wanted.group];
     gameHistory().record(wanted.group, history::Correction,
                          history::correctionDetails({before.light, after.light, before.treasure, after.treasure,
-                                                     {before.column, before.row}, {after.column, after.row},
+                                                     history::roomOf(before), history::roomOf(after),
                                                      dialog.reason()}));
     saveGame();
     game->fillOverview();
