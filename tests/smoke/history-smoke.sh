@@ -125,20 +125,7 @@ shot search
 
 # 2. The correction of the first group, typed as in the organiser's smoke game.
 back_to_game
-open_entry correction
-box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
-xdotool key Tab ctrl+a
-xdotool type --delay 20 3
-xdotool key Tab Tab Tab Tab
-xdotool type --delay 20 'kartička ľadovec'
-if [ "$mode" = mouse ]; then
-    width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
-    height=$(xwininfo -id "$box" | awk '/Height:/ { print $2 }')
-    xdotool mousemove --window "$box" --sync $(( width - 138 )) $(( height - 24 )) click 1
-else
-    xdotool key Return
-fi
-wait_until_gone "$box"
+correct_first_group 3 'kartička ľadovec'
 # The history window to the front again: its title bar shows right of the main window's.
 if [ "$mode" = mouse ]; then
     xdotool mousemove --window "$history" --sync 880 -10 click 1

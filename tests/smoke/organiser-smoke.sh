@@ -27,19 +27,6 @@ open_entry() {
     open_game_entry ${entry[$1]}
 }
 
-# Confirms dialog $1: its OK stands left of "Zrušiť" at its bottom right.
-confirm() {
-    local width height
-    if [ "$mode" = mouse ]; then
-        width=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
-        height=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
-        xdotool mousemove --window "$1" --sync $(( width - 138 )) $(( height - 24 )) click 1
-    else
-        xdotool key Return
-    fi
-    wait_until_gone "$1"
-}
-
 # Line $1 of file $2 without its line end.
 line_of() {
     sed -n "$1p" "$2" | tr -d '\r'
@@ -65,14 +52,7 @@ confirm "$box"
 grep -q $'\tdĺžka hry\t1:00:00 → 2:00:00' kavernik-priebeh.txt || fail "the history has no change of length"
 
 # 2. Three light for the first group: the group's list has the keyboard, the light is next.
-open_entry correction
-box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
-wait_for_keyboard "$box"
-xdotool key Tab ctrl+a
-xdotool type --delay 20 3
-xdotool key Tab Tab Tab Tab
-xdotool type --delay 20 'stratená kartička'
-confirm "$box"
+correct_first_group 3 'stratená kartička'
 wait_for_save /dev/null
 # The first group's block begins at line 226: its name, colour, then its light.
 [ "$(line_of 228 data.txt)" = 3 ] || fail "the first group's light is $(line_of 228 data.txt)"

@@ -219,3 +219,32 @@ open_game_entry() {
         xdotool key "$@"
     fi
 }
+
+# Confirms dialog $1 and waits until it is gone: a click on its OK, which stands left of "Zrušiť" at
+# its bottom right, when $mode is "mouse", Enter otherwise.
+confirm() {
+    local width height
+    if [ "$mode" = mouse ]; then
+        width=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
+        height=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
+        xdotool mousemove --window "$1" --sync $(( width - 138 )) $(( height - 24 )) click 1
+    else
+        xdotool key Return
+    fi
+    wait_until_gone "$1"
+}
+
+# Gives the first group $1 light for the reason $2 through "Opraviť skupinu…", opened by the
+# script's open_entry: the group's list has the keyboard when the dialog opens, the light is next
+# and the reason four fields on.
+correct_first_group() {
+    local box
+    open_entry correction
+    box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
+    wait_for_keyboard "$box"
+    xdotool key Tab ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Tab Tab Tab Tab
+    xdotool type --delay 20 "$2"
+    confirm "$box"
+}
