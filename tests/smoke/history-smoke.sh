@@ -49,16 +49,17 @@ pixels() {
     python3 "$here/area-colour.py" "$1" $2 $3
 }
 
-# Waits up to five seconds for window $1's area $2 to hold $4 pixels of colour $3.
+# Waits up to five seconds for window $1's area $2 to hold a number of pixels of colour $3 that
+# passes the test $4 $5 (-eq 100, -ge 500), or fails with the message $6.
 expect_pixels() {
     local count
     for _ in $(seq 50); do
         count=$(pixels "$1" "$2" "$3")
-        [ "$count" = "$4" ] && return 0
+        test "$count" "$4" "$5" && return 0
         sleep 0.1
     done
     shot failed
-    fail "$5: $count pixels of $3, not $4"
+    fail "$6: $count pixels of $3, not $4 $5"
 }
 
 open_entry() {
@@ -82,7 +83,7 @@ back_to_game() {
     else
         xdotool key alt+Tab
     fi
-    sleep 0.5
+    wait_for_keyboard "$window"
 }
 
 # The game's history goes on as if it had been played for twenty minutes: visits of the three
@@ -115,12 +116,11 @@ play_on_in_history >> kavernik-priebeh.txt
 # 1. The window, and the search: the keyboard is in the search field when it opens.
 open_entry history
 history=$(wait_for_window 'Kavernik: priebeh hry' NORMAL)
-sleep 0.5
-[ "$(pixels "$history" "$table" "$lime")" -ge $(( 5 * swatch )) ] || fail "the history's rows are not shown"
+expect_pixels "$history" "$table" "$lime" -ge $(( 5 * swatch )) "the history's rows are not shown"
 [ "$mode" = mouse ] && click_in "$history" search
 xdotool type --delay 40 'ľadovec'
-expect_pixels "$history" "$table" "$lime" "$swatch" "the search for ľadovec"
-expect_pixels "$history" "$table" "$red" 0 "the search for ľadovec"
+expect_pixels "$history" "$table" "$lime" -eq "$swatch" "the search for ľadovec"
+expect_pixels "$history" "$table" "$red" -eq 0 "the search for ľadovec"
 shot search
 
 # 2. The correction of the first group, typed as in the organiser's smoke game.
@@ -132,8 +132,8 @@ if [ "$mode" = mouse ]; then
 else
     xdotool key alt+Tab
 fi
-sleep 0.5
-expect_pixels "$history" "$table" "$red" "$swatch" "the correction joining the window"
+wait_for_keyboard "$history"
+expect_pixels "$history" "$table" "$red" -eq "$swatch" "the correction joining the window"
 shot live
 if [ "$mode" = mouse ]; then
     click_in "$history" group
@@ -142,8 +142,8 @@ if [ "$mode" = mouse ]; then
 else
     xdotool key alt+s Down Down
 fi
-expect_pixels "$history" "$table" "$red" 0 "the second group chosen"
-expect_pixels "$history" "$table" "$lime" "$swatch" "the second group chosen"
+expect_pixels "$history" "$table" "$red" -eq 0 "the second group chosen"
+expect_pixels "$history" "$table" "$lime" -eq "$swatch" "the second group chosen"
 shot group
 
 # 3. The window closes; the scoreboard's feed.
@@ -152,18 +152,15 @@ wait_until_gone "$history"
 back_to_game
 open_entry scoreboard
 scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
-sleep 0.5
-expect_pixels "$scoreboard" "$feed" "$lime" $(( 2 * feed_swatch )) "the feed's lines of the second group"
-expect_pixels "$scoreboard" "$feed" "$red" $(( 2 * feed_swatch )) "the feed's lines of the first group"
-expect_pixels "$scoreboard" "$feed" "$blue" "$feed_swatch" "the feed's line of the third group"
+expect_pixels "$scoreboard" "$feed" "$lime" -eq $(( 2 * feed_swatch )) "the feed's lines of the second group"
+expect_pixels "$scoreboard" "$feed" "$red" -eq $(( 2 * feed_swatch )) "the feed's lines of the first group"
+expect_pixels "$scoreboard" "$feed" "$blue" -eq "$feed_swatch" "the feed's line of the third group"
 shot feed
 if [ "$mode" = keyboard ]; then
     xdotool key u
-    sleep 0.5
-    [ "$(xwininfo -id "$scoreboard" | awk '/Height:/ { print $2 }')" = 413 ] || fail "U left the feed's strip"
+    expect_height 413 "U left the feed's strip" "$scoreboard"
     xdotool key u
-    sleep 0.5
-    [ "$(xwininfo -id "$scoreboard" | awk '/Height:/ { print $2 }')" = 541 ] || fail "U did not bring the feed back"
+    expect_height 541 "U did not bring the feed back" "$scoreboard"
 fi
 
 # 4. The close.

@@ -115,9 +115,20 @@ wait_for_caption() {
     fail "no window caption matching '$1'"
 }
 
-# The height of the window $window's client area, its menu bar included.
+# The height of the client area of window $1 ($window unless given), its menu bar included.
 window_height() {
-    xwininfo -id "$window" | awk '/Height:/ { print $2 }'
+    xwininfo -id "${1:-$window}" | awk '/Height:/ { print $2 }'
+}
+
+# Waits up to ten seconds for window $3 ($window unless given) to be $1 pixels high, or fails with
+# the message $2: a new caption and a new size are separate updates of the X window, and either may
+# arrive first.
+expect_height() {
+    for _ in $(seq 100); do
+        [ "$(window_height "${3:-}")" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: $(window_height "${3:-}") pixels high, not $1"
 }
 
 # Clicks the middle of control $1 of the window $window, given in the script's table `middle` as
