@@ -24,9 +24,6 @@ export QT_QPA_PLATFORM=xcb
 source "$here/smoke-helpers.sh"
 
 admin_password=správca
-# Entries of the menu "Hra" in the window's client area, with their keys.
-declare -A entry=([scoreboard]='167 51' [correction]='167 229' [history]='167 252')
-declare -A keys=([scoreboard]='Down Return' [correction]=o [history]=b)
 # In the history window: the search, the group's choice and its third item, "Zavrieť", and the
 # table, where a row's swatch has 10 × 10 pixels of its colour.
 declare -A place=([search]='270 21' [group]='649 21' [second]='607 66' [close]='849 498')
@@ -60,13 +57,6 @@ expect_pixels() {
     done
     shot failed
     fail "$6: $count pixels of $3, not $4 $5"
-}
-
-open_entry() {
-    local x y
-    read -r x y <<< "${entry[$1]}"
-    # shellcheck disable=SC2086
-    open_game_entry "$x" "$y" ${keys[$1]}
 }
 
 click_in() {
@@ -114,7 +104,7 @@ start_on_overview
 play_on_in_history >> kavernik-priebeh.txt
 
 # 1. The window, and the search: the keyboard is in the search field when it opens.
-open_entry history
+open_game_entry history
 history=$(wait_for_window 'Kavernik: priebeh hry' NORMAL)
 expect_pixels "$history" "$table" "$lime" -ge $(( 5 * swatch )) "the history's rows are not shown"
 [ "$mode" = mouse ] && click_in "$history" search
@@ -150,7 +140,7 @@ shot group
 if [ "$mode" = mouse ]; then click_in "$history" close; else xdotool key Escape; fi
 wait_until_gone "$history"
 back_to_game
-open_entry scoreboard
+open_game_entry scoreboard
 scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
 expect_pixels "$scoreboard" "$feed" "$lime" -eq $(( 2 * feed_swatch )) "the feed's lines of the second group"
 expect_pixels "$scoreboard" "$feed" "$red" -eq $(( 2 * feed_swatch )) "the feed's lines of the first group"

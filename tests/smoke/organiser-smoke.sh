@@ -18,14 +18,6 @@ export QT_QPA_PLATFORM=xcb
 source "$here/smoke-helpers.sh"
 
 admin_password=správca
-# Two entries of the menu "Hra" in the window's client area, and their letters.
-declare -A entry=([length]='167 207 d' [correction]='167 229 o')
-
-# Opens the entry $1 of the menu "Hra".
-open_entry() {
-    # shellcheck disable=SC2086 # the place and the letter, three words
-    open_game_entry ${entry[$1]}
-}
 
 # Line $1 of file $2 without its line end.
 line_of() {
@@ -42,7 +34,7 @@ printf '1:00:00\r\n' > limit.txt
 start_on_overview
 
 # 1. Two hours: the hours' field has the keyboard when the dialog opens.
-open_entry length
+open_game_entry length
 box=$(wait_for_window 'Kavernik: dĺžka hry' DIALOG)
 wait_for_keyboard "$box"
 xdotool key ctrl+a

@@ -64,7 +64,7 @@ cp "$here/../fixtures/data.txt" zalohy/data-2026-12-16-110410.txt
 start_on_overview
 
 # 1. The dialog opens in zalohy/, where only the history is listed: "Prehrať hru zo súboru…".
-open_game_entry 167 96 s
+open_game_entry replay
 dialog=$(wait_for_window 'Prehrať hru zo súboru' DIALOG)
 wait_for_keyboard "$dialog"
 if [ "$mode" = mouse ]; then

@@ -214,12 +214,17 @@ wait_for_keyboard() {
     fail "window $1 never got the keyboard"
 }
 
-# Opens an entry of the menu "Hra" of the window $window: with the mouse ($mode mouse) a click on
-# "Hra" in the menu bar, then on the entry at $1, $2 in the window's client area; with the keyboard
-# Alt+H, then the keys $3 … (the entry's letter, or arrows and Enter).
+# The entries of the menu "Hra" that the smoke tests open: each one's place in the window's client
+# area, for the mouse, then its keys after Alt+H (its letter, or arrows and Enter).
+declare -gA game_entry=([scoreboard]='167 51 Down Return' [replay]='167 96 s' [length]='167 207 d'
+                        [correction]='167 229 o' [history]='167 252 b')
+
+# Opens the entry $1 of the menu "Hra" of the window $window, as the table game_entry places it:
+# with the mouse ($mode mouse) a click on "Hra" in the menu bar, then on the entry; with the
+# keyboard Alt+H, then the entry's keys.
 open_game_entry() {
-    local x=$1 y=$2
-    shift 2
+    local x y keys
+    read -r x y keys <<< "${game_entry[$1]}"
     if [ "$mode" = mouse ]; then
         xdotool mousemove --window "$window" --sync 99 $(( menu_height / 2 )) click 1
         sleep 0.3
@@ -227,7 +232,8 @@ open_game_entry() {
     else
         xdotool key alt+h
         sleep 0.3
-        xdotool key "$@"
+        # shellcheck disable=SC2086 # one key a word
+        xdotool key $keys
     fi
 }
 
@@ -245,12 +251,11 @@ confirm() {
     wait_until_gone "$1"
 }
 
-# Gives the first group $1 light for the reason $2 through "Opraviť skupinu…", opened by the
-# script's open_entry: the group's list has the keyboard when the dialog opens, the light is next
+# Gives the first group $1 light for the reason $2 through "Opraviť skupinu…": the group's list has the keyboard when the dialog opens, the light is next
 # and the reason four fields on.
 correct_first_group() {
     local box
-    open_entry correction
+    open_game_entry correction
     box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
     wait_for_keyboard "$box"
     xdotool key Tab ctrl+a
