@@ -18,14 +18,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <tuple>
 
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -192,16 +189,7 @@ TEST_F(GameHistoryTest, AKillAtTheSaveLeavesTheHistoryOneEventAhead)
         typeCode(1, win1250::toUnicode(codes[1]));
         click("Button2");
         const AnsiString saved = folder.read(SavedGameFile);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(10); // a child that hangs ends, and the test fails
-            killAt = KillPoint::atARename;
-            one.play();
-            std::_Exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_TRUE(killedAt(KillPoint::atARename, one.play));
         EXPECT_EQ(folder.read(SavedGameFile), saved) << "killed at the save's rename";
         QList<HistoryEvent> events = readHistory(HistoryFile).value_or(QList<HistoryEvent>());
         ASSERT_FALSE(events.isEmpty());

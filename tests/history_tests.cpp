@@ -13,6 +13,7 @@
 #include "platform/win1250.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,12 @@ TEST(History, ReadsBackWhatItAppendedAndSkipsATornLine)
 TEST(History, ReadsMomentsInLocalTimeAcrossTheChangeToSummerTime)
 {
     const QByteArray zone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&zone] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+    });
     qputenv("TZ", "Europe/Bratislava");
     const WorkingFolder folder;
     const QList<QDateTime> moments = {
@@ -180,10 +187,6 @@ TEST(History, ReadsMomentsInLocalTimeAcrossTheChangeToSummerTime)
         EXPECT_EQ((*events)[at].moment.toSecsSinceEpoch(), moments[at].toSecsSinceEpoch());
     }
     EXPECT_EQ(moments[2].toSecsSinceEpoch() - moments[1].toSecsSinceEpoch(), 60) << "the zone is Bratislava's";
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
 }
 
 // Every kind of details that the story reads is read back as it was written.

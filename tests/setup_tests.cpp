@@ -29,15 +29,12 @@
 #include <QtTest/QTest>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -541,16 +538,7 @@ TEST_F(NewCaveOverSavedGame, AKillDuringTheBackupLosesNothing)
     for (const auto &one : cases) {
         SCOPED_TRACE(one.name);
         const std::unique_ptr<WorkingFolder> game = folderOfItsOwn();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(10); // a child that hangs ends, and the test fails
-            killAt = one.point;
-            backUpSavedGame(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
-            std::_Exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_TRUE(killedAt(one.point, [this] { backUpSavedGame(QDateTime(QDate::currentDate(), QTime(10, 15, 30))); }));
         EXPECT_EQ(game->read(SavedGameFile), savedBytes);
         const QStringList copies = QDir(game->path() + QStringLiteral("/zalohy")).entryList(QDir::Files);
         EXPECT_EQ(copies.size(), one.visibleCopies);
@@ -725,16 +713,7 @@ TEST_F(NewCaveOverSavedGame, AKillAsTheHistoryMovesLosesNothing)
         if (stick && !stick->mounted)
             GTEST_SKIP() << "no tmpfs could be mounted (" << stick->reason << "); run the tests as root for these";
         game->write(HistoryFile, earlier);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(10); // a child that hangs ends, and the test fails
-            killAt = one.point;
-            backUpHistory(QDateTime(QDate::currentDate(), QTime(10, 15, 30)));
-            std::_Exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_TRUE(killedAt(one.point, [this] { backUpHistory(QDateTime(QDate::currentDate(), QTime(10, 15, 30))); }));
         const QString moved = historyBackupOf(backupName());
         EXPECT_EQ(game->exists(HistoryFile), one.leftAtHome);
         if (one.leftAtHome) {

@@ -24,9 +24,6 @@ export QT_QPA_PLATFORM=xcb
 source "$here/smoke-helpers.sh"
 
 admin_password=správca
-# Entries of the menu "Hra" in the window's client area, with their keys.
-declare -A entry=([scoreboard]='167 51' [correction]='167 229' [history]='167 252')
-declare -A keys=([scoreboard]='Down Return' [correction]=o [history]=b)
 # In the history window: the search, the group's choice and its third item, "Zavrieť", and the
 # table, where a row's swatch has 10 × 10 pixels of its colour.
 declare -A place=([search]='270 21' [group]='649 21' [second]='607 66' [close]='849 498')
@@ -49,23 +46,17 @@ pixels() {
     python3 "$here/area-colour.py" "$1" $2 $3
 }
 
-# Waits up to five seconds for window $1's area $2 to hold $4 pixels of colour $3.
+# Waits up to five seconds for window $1's area $2 to hold a number of pixels of colour $3 that
+# passes the test $4 $5 (-eq 100, -ge 500), or fails with the message $6.
 expect_pixels() {
     local count
     for _ in $(seq 50); do
         count=$(pixels "$1" "$2" "$3")
-        [ "$count" = "$4" ] && return 0
+        test "$count" "$4" "$5" && return 0
         sleep 0.1
     done
     shot failed
-    fail "$5: $count pixels of $3, not $4"
-}
-
-open_entry() {
-    local x y
-    read -r x y <<< "${entry[$1]}"
-    # shellcheck disable=SC2086
-    open_game_entry "$x" "$y" ${keys[$1]}
+    fail "$6: $count pixels of $3, not $4 $5"
 }
 
 click_in() {
@@ -82,7 +73,7 @@ back_to_game() {
     else
         xdotool key alt+Tab
     fi
-    sleep 0.5
+    wait_for_keyboard "$window"
 }
 
 # The game's history goes on as if it had been played for twenty minutes: visits of the three
@@ -113,40 +104,26 @@ start_on_overview
 play_on_in_history >> kavernik-priebeh.txt
 
 # 1. The window, and the search: the keyboard is in the search field when it opens.
-open_entry history
+open_game_entry history
 history=$(wait_for_window 'Kavernik: priebeh hry' NORMAL)
-sleep 0.5
-[ "$(pixels "$history" "$table" "$lime")" -ge $(( 5 * swatch )) ] || fail "the history's rows are not shown"
+expect_pixels "$history" "$table" "$lime" -ge $(( 5 * swatch )) "the history's rows are not shown"
 [ "$mode" = mouse ] && click_in "$history" search
 xdotool type --delay 40 'ľadovec'
-expect_pixels "$history" "$table" "$lime" "$swatch" "the search for ľadovec"
-expect_pixels "$history" "$table" "$red" 0 "the search for ľadovec"
+expect_pixels "$history" "$table" "$lime" -eq "$swatch" "the search for ľadovec"
+expect_pixels "$history" "$table" "$red" -eq 0 "the search for ľadovec"
 shot search
 
 # 2. The correction of the first group, typed as in the organiser's smoke game.
 back_to_game
-open_entry correction
-box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
-xdotool key Tab ctrl+a
-xdotool type --delay 20 3
-xdotool key Tab Tab Tab Tab
-xdotool type --delay 20 'kartička ľadovec'
-if [ "$mode" = mouse ]; then
-    width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
-    height=$(xwininfo -id "$box" | awk '/Height:/ { print $2 }')
-    xdotool mousemove --window "$box" --sync $(( width - 138 )) $(( height - 24 )) click 1
-else
-    xdotool key Return
-fi
-wait_until_gone "$box"
+correct_first_group 3 'kartička ľadovec'
 # The history window to the front again: its title bar shows right of the main window's.
 if [ "$mode" = mouse ]; then
     xdotool mousemove --window "$history" --sync 880 -10 click 1
 else
     xdotool key alt+Tab
 fi
-sleep 0.5
-expect_pixels "$history" "$table" "$red" "$swatch" "the correction joining the window"
+wait_for_keyboard "$history"
+expect_pixels "$history" "$table" "$red" -eq "$swatch" "the correction joining the window"
 shot live
 if [ "$mode" = mouse ]; then
     click_in "$history" group
@@ -155,28 +132,25 @@ if [ "$mode" = mouse ]; then
 else
     xdotool key alt+s Down Down
 fi
-expect_pixels "$history" "$table" "$red" 0 "the second group chosen"
-expect_pixels "$history" "$table" "$lime" "$swatch" "the second group chosen"
+expect_pixels "$history" "$table" "$red" -eq 0 "the second group chosen"
+expect_pixels "$history" "$table" "$lime" -eq "$swatch" "the second group chosen"
 shot group
 
 # 3. The window closes; the scoreboard's feed.
 if [ "$mode" = mouse ]; then click_in "$history" close; else xdotool key Escape; fi
 wait_until_gone "$history"
 back_to_game
-open_entry scoreboard
+open_game_entry scoreboard
 scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
-sleep 0.5
-expect_pixels "$scoreboard" "$feed" "$lime" $(( 2 * feed_swatch )) "the feed's lines of the second group"
-expect_pixels "$scoreboard" "$feed" "$red" $(( 2 * feed_swatch )) "the feed's lines of the first group"
-expect_pixels "$scoreboard" "$feed" "$blue" "$feed_swatch" "the feed's line of the third group"
+expect_pixels "$scoreboard" "$feed" "$lime" -eq $(( 2 * feed_swatch )) "the feed's lines of the second group"
+expect_pixels "$scoreboard" "$feed" "$red" -eq $(( 2 * feed_swatch )) "the feed's lines of the first group"
+expect_pixels "$scoreboard" "$feed" "$blue" -eq "$feed_swatch" "the feed's line of the third group"
 shot feed
 if [ "$mode" = keyboard ]; then
     xdotool key u
-    sleep 0.5
-    [ "$(xwininfo -id "$scoreboard" | awk '/Height:/ { print $2 }')" = 413 ] || fail "U left the feed's strip"
+    expect_height 413 "U left the feed's strip" "$scoreboard"
     xdotool key u
-    sleep 0.5
-    [ "$(xwininfo -id "$scoreboard" | awk '/Height:/ { print $2 }')" = 541 ] || fail "U did not bring the feed back"
+    expect_height 541 "U did not bring the feed back" "$scoreboard"
 fi
 
 # 4. The close.

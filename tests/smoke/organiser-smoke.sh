@@ -18,27 +18,6 @@ export QT_QPA_PLATFORM=xcb
 source "$here/smoke-helpers.sh"
 
 admin_password=správca
-# Two entries of the menu "Hra" in the window's client area, and their letters.
-declare -A entry=([length]='167 207 d' [correction]='167 229 o')
-
-# Opens the entry $1 of the menu "Hra".
-open_entry() {
-    # shellcheck disable=SC2086 # the place and the letter, three words
-    open_game_entry ${entry[$1]}
-}
-
-# Confirms dialog $1: its OK stands left of "Zrušiť" at its bottom right.
-confirm() {
-    local width height
-    if [ "$mode" = mouse ]; then
-        width=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
-        height=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
-        xdotool mousemove --window "$1" --sync $(( width - 138 )) $(( height - 24 )) click 1
-    else
-        xdotool key Return
-    fi
-    wait_until_gone "$1"
-}
 
 # Line $1 of file $2 without its line end.
 line_of() {
@@ -55,7 +34,7 @@ printf '1:00:00\r\n' > limit.txt
 start_on_overview
 
 # 1. Two hours: the hours' field has the keyboard when the dialog opens.
-open_entry length
+open_game_entry length
 box=$(wait_for_window 'Kavernik: dĺžka hry' DIALOG)
 wait_for_keyboard "$box"
 xdotool key ctrl+a
@@ -65,14 +44,7 @@ confirm "$box"
 grep -q $'\tdĺžka hry\t1:00:00 → 2:00:00' kavernik-priebeh.txt || fail "the history has no change of length"
 
 # 2. Three light for the first group: the group's list has the keyboard, the light is next.
-open_entry correction
-box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
-wait_for_keyboard "$box"
-xdotool key Tab ctrl+a
-xdotool type --delay 20 3
-xdotool key Tab Tab Tab Tab
-xdotool type --delay 20 'stratená kartička'
-confirm "$box"
+correct_first_group 3 'stratená kartička'
 wait_for_save /dev/null
 # The first group's block begins at line 226: its name, colour, then its light.
 [ "$(line_of 228 data.txt)" = 3 ] || fail "the first group's light is $(line_of 228 data.txt)"

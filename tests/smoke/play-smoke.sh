@@ -19,16 +19,6 @@ source "$here/smoke-helpers.sh"
 entrance_height=477
 play_height=619
 
-# Waits up to ten seconds for the window to be $1 pixels high: the new caption and the new size
-# are separate updates of the X window, and either may arrive first.
-expect_height() {
-    for _ in $(seq 100); do
-        [ "$(window_height)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2: $(window_height) pixels high, not $1"
-}
-
 # The middle of each control used, in the client area: its screen's place plus its own place plus
 # half its size, as the form lays them out.
 declare -A middle=(

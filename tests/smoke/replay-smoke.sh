@@ -31,6 +31,17 @@ pictures_in_a_second() {
     python3 "$here/area-fingerprint.py" "$@" 1000 | sort -u | wc -l
 }
 
+# Waits about five seconds at most for the area $3 $4 $5 $6 of window $2 to show another picture
+# than the one whose fingerprint is $1; each look takes a tenth of a second and more.
+wait_for_other_picture() {
+    local before=$1
+    shift
+    for _ in $(seq 25); do
+        [ "$(python3 "$here/area-fingerprint.py" "$@" 1)" != "$before" ] && return 0
+    done
+    return 1
+}
+
 # Clicks the replay's button $2 in window $1 (the last one, "Koniec (Esc)", stands at the right).
 click_replay_button() {
     local x up width height
@@ -53,9 +64,9 @@ cp "$here/../fixtures/data.txt" zalohy/data-2026-12-16-110410.txt
 start_on_overview
 
 # 1. The dialog opens in zalohy/, where only the history is listed: "Prehrať hru zo súboru…".
-open_game_entry 167 96 s
+open_game_entry replay
 dialog=$(wait_for_window 'Prehrať hru zo súboru' DIALOG)
-sleep 0.5
+wait_for_keyboard "$dialog"
 if [ "$mode" = mouse ]; then
     read -r x y <<< "$file_row"
     xdotool mousemove --window "$dialog" --sync "$x" "$y" click --repeat 2 1
@@ -84,8 +95,7 @@ replay_lines=$(python3 "$here/area-fingerprint.py" "${lines[@]}" 1)
 
 # 3. The live scoreboard comes back in the replay's place; the game goes on.
 if [ "$mode" = mouse ]; then click_replay_button "$board" stop; else xdotool key Escape; fi
-sleep 0.5
-[ "$(python3 "$here/area-fingerprint.py" "${lines[@]}" 1)" != "$replay_lines" ] || fail "the replay stayed"
+wait_for_other_picture "$replay_lines" "${lines[@]}" || fail "the replay stayed"
 xwininfo -id "$board" | grep -q IsViewable || fail "the scoreboard closed with the replay"
 python3 "$here/close-window.py" "$window"
 expect_quiet_end

@@ -115,9 +115,20 @@ wait_for_caption() {
     fail "no window caption matching '$1'"
 }
 
-# The height of the window $window's client area, its menu bar included.
+# The height of the client area of window $1 ($window unless given), its menu bar included.
 window_height() {
-    xwininfo -id "$window" | awk '/Height:/ { print $2 }'
+    xwininfo -id "${1:-$window}" | awk '/Height:/ { print $2 }'
+}
+
+# Waits up to ten seconds for window $3 ($window unless given) to be $1 pixels high, or fails with
+# the message $2: a new caption and a new size are separate updates of the X window, and either may
+# arrive first.
+expect_height() {
+    for _ in $(seq 100); do
+        [ "$(window_height "${3:-}")" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: $(window_height "${3:-}") pixels high, not $1"
 }
 
 # Clicks the middle of control $1 of the window $window, given in the script's table `middle` as
@@ -203,12 +214,17 @@ wait_for_keyboard() {
     fail "window $1 never got the keyboard"
 }
 
-# Opens an entry of the menu "Hra" of the window $window: with the mouse ($mode mouse) a click on
-# "Hra" in the menu bar, then on the entry at $1, $2 in the window's client area; with the keyboard
-# Alt+H, then the keys $3 … (the entry's letter, or arrows and Enter).
+# The entries of the menu "Hra" that the smoke tests open: each one's place in the window's client
+# area, for the mouse, then its keys after Alt+H (its letter, or arrows and Enter).
+declare -gA game_entry=([scoreboard]='167 51 Down Return' [replay]='167 96 s' [length]='167 207 d'
+                        [correction]='167 229 o' [history]='167 252 b')
+
+# Opens the entry $1 of the menu "Hra" of the window $window, as the table game_entry places it:
+# with the mouse ($mode mouse) a click on "Hra" in the menu bar, then on the entry; with the
+# keyboard Alt+H, then the entry's keys.
 open_game_entry() {
-    local x=$1 y=$2
-    shift 2
+    local x y keys
+    read -r x y keys <<< "${game_entry[$1]}"
     if [ "$mode" = mouse ]; then
         xdotool mousemove --window "$window" --sync 99 $(( menu_height / 2 )) click 1
         sleep 0.3
@@ -216,6 +232,35 @@ open_game_entry() {
     else
         xdotool key alt+h
         sleep 0.3
-        xdotool key "$@"
+        # shellcheck disable=SC2086 # one key a word
+        xdotool key $keys
     fi
+}
+
+# Confirms dialog $1 and waits until it is gone: a click on its OK, which stands left of "Zrušiť" at
+# its bottom right, when $mode is "mouse", Enter otherwise.
+confirm() {
+    local width height
+    if [ "$mode" = mouse ]; then
+        width=$(xwininfo -id "$1" | awk '/Width:/ { print $2 }')
+        height=$(xwininfo -id "$1" | awk '/Height:/ { print $2 }')
+        xdotool mousemove --window "$1" --sync $(( width - 138 )) $(( height - 24 )) click 1
+    else
+        xdotool key Return
+    fi
+    wait_until_gone "$1"
+}
+
+# Gives the first group $1 light for the reason $2 through "Opraviť skupinu…": the group's list has the keyboard when the dialog opens, the light is next
+# and the reason four fields on.
+correct_first_group() {
+    local box
+    open_game_entry correction
+    box=$(wait_for_window 'Kavernik: oprava skupiny' DIALOG)
+    wait_for_keyboard "$box"
+    xdotool key Tab ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Tab Tab Tab Tab
+    xdotool type --delay 20 "$2"
+    confirm "$box"
 }

@@ -68,15 +68,7 @@ xdotool type --delay 20 "$admin_password"
 press_button Button1
 wait_for_caption '^Kavernik: admin \['
 # "Tabuľa pre projektor", the second entry of the menu "Hra".
-if [ "$mode" = mouse ]; then
-    xdotool mousemove --window "$window" --sync 100 $(( menu_height / 2 )) click 1
-    sleep 0.5
-    xdotool mousemove --window "$window" --sync 140 $(( menu_height + 32 )) click 1
-else
-    xdotool key alt+h
-    sleep 0.5
-    xdotool key Down Return
-fi
+open_game_entry scoreboard
 scoreboard=$(wait_for_window 'Kavernik: tabuľa' NORMAL)
 xdotool windowactivate --sync "$window"
 click_on Button5

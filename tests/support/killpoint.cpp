@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/killpoint.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 KillPoint killAt = KillPoint::nowhere;
@@ -19,6 +23,25 @@ void killHereIf(KillPoint point)
 }
 
 } // namespace
+
+::testing::AssertionResult killedAt(KillPoint point, const std::function<void()> &play)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return ::testing::AssertionFailure() << "no child: " << std::strerror(errno);
+    if (child == 0) {
+        ::alarm(10);
+        killAt = point;
+        play();
+        std::_Exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return ::testing::AssertionFailure() << "the child was lost: " << std::strerror(errno);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the child was not killed there: status " << status;
+}
 
 extern "C" int fsync(int fd)
 {
