@@ -27,7 +27,6 @@ constexpr auto FrameInterval = 33ms;    // thirty frames a second are plenty for
 constexpr auto RankingHeld = 10s;       // before the scoreboard's live content comes back
 constexpr int LinesHigh = 21;           // the clock and six groups' lines, in units of a name's height
 constexpr int LinesWide = 36;
-constexpr int GroupLineUnits = 3;
 constexpr int PathWidth = 3;
 constexpr int PathEdge = 1;             // in the window's yellow, so a dark colour shows on the black rooms
 constexpr std::chrono::milliseconds SeekStep = GameReplay::WholeGame / 12;
@@ -66,6 +65,7 @@ QString pauseButtonText(const GameReplay &replay)
 ReplayView::ReplayView(GameReplay replay, QWidget *board)
     : QWidget(board, board ? Qt::Widget : Qt::Window)
     , model(std::move(replay))
+    , most(mostTreasure(model.end().groups()))
     , frames(this)
     , endHold(this)
     , lowerLayer(QStringLiteral(":/assets/entrance-lower.png"))
@@ -252,25 +252,25 @@ int ReplayView::unit() const
     return std::max(8, std::min(above / LinesHigh, width() / LinesWide));
 }
 
+LargeBoard ReplayView::largeBoard() const
+{
+    return {size(), unit()};
+}
+
 QRect ReplayView::clockArea() const
 {
-    const int u = unit();
-    return {u, u / 2, width() - 2 * u, 2 * u};
+    return largeBoard().clock();
 }
 
 QRect ReplayView::groupLine(int line) const
 {
-    const int u = unit();
-    return {u, 3 * u + line * GroupLineUnits * u, width() / 2 - 2 * u, (GroupLineUnits - 1) * u};
+    return largeBoard().groupLine(line);
 }
 
 // The right half below the clock, as large a square as fits above the buttons.
 QRect ReplayView::caveArea() const
 {
-    const int u = unit();
-    const QRect free(width() / 2, 3 * u, width() / 2 - u, height() - controls->sizeHint().height() - 4 * u);
-    const int side = std::max(1, std::min(free.width(), free.height()));
-    return {free.left() + (free.width() - side) / 2, free.top(), side, side};
+    return largeBoard().caveArea(controls->sizeHint().height(), QSize(CaveViewSide, CaveViewSide));
 }
 
 bool ReplayView::eventFilter(QObject *watched, QEvent *event)
@@ -286,19 +286,9 @@ void ReplayView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backgroundColor));
-    const int u = unit();
-    paintClockLine(painter, clockArea(), u, clockText(), stateText(), speedText());
-    const Groups &groups = model.story().groups();
-    const bool ranked = model.atEnd();
-    const std::vector<int> lines = lineGroups();
-    int most = 1;
-    for (int group : takingPart(model.end().groups()))
-        most = std::max(most, model.end().groups()[group].treasure);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const int group = lines[line];
-        paintLargeGroupLine(painter, groups[group], groupLineText(groups, group, ranked), groupLine(int(line)), u,
-                            ranked ? std::nullopt : std::optional(most));
-    }
+    const LargeBoard large = largeBoard();
+    paintClockLine(painter, large.clock(), large.unit, clockText(), stateText(), speedText());
+    paintLargeGroupLines(painter, large, model.story().groups(), lineGroups(), model.atEnd(), most);
     painter.drawImage(caveArea().topLeft(), cavePicture());
 }
 
