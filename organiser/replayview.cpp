@@ -6,7 +6,6 @@
 #include "drawing/cavedrawing.h"
 #include "organiser/boardpainting.h"
 #include "platform/canvas.h"
-#include "platform/formfont.h"
 #include "platform/owncolors.h"
 
 #include <QBoxLayout>
@@ -68,8 +67,6 @@ ReplayView::ReplayView(GameReplay replay, QWidget *board)
     , most(mostTreasure(model.end().groups()))
     , frames(this)
     , endHold(this)
-    , lowerLayer(QStringLiteral(":/assets/entrance-lower.png"))
-    , upperLayer(QStringLiteral(":/assets/entrance-upper.png"))
 {
     keepOwnColors(this, backgroundColor);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -303,9 +300,9 @@ const QImage &ReplayView::cavePicture()
     const int ratio = std::max(1, int(std::ceil(double(device.width()) / CaveViewSide)));
     QImage picture = pictureAtRatio(QSize(CaveViewSide, CaveViewSide), ratio, QImage::Format_RGB32);
     TCanvas canvas(picture);
-    canvas.Font.font = aliasedFont(formFont(15, true));
+    canvas.Font.font = caveViewFont();
     const GameStory &story = model.story();
-    drawCave(canvas, lowerLayer, upperLayer, story.cave(), story.groups(), story.current(),
+    drawCave(canvas, entranceLowerLayer(), entranceUpperLayer(), story.cave(), story.groups(), story.current(),
              [&] { paintPaths(picture); });
     cave = picture.size() == device ? picture
                                     : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

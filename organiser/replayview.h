@@ -76,8 +76,6 @@ private:
     QTimer frames;
     QElapsedTimer sinceFrame;
     QTimer endHold;
-    const QImage lowerLayer;
-    const QImage upperLayer;
     QWidget *controls = nullptr;
     QPushButton *pauseButton = nullptr;
     QSlider *position = nullptr;
