@@ -19,6 +19,7 @@ bool ScoreboardFeed::take(const HistoryEvent &event)
     lines.prepend({groups[event.group].color, *sentence});
     if (lines.size() > Lines)
         lines.removeLast();
+    fitted.reset();
     return true;
 }
 
@@ -51,6 +52,13 @@ int ScoreboardFeed::textWidth(const QRect &area, int textHeight)
 }
 
 int ScoreboardFeed::fittingHeight(const QRect &area, int most) const
+{
+    if (!fitted || fitted->width != area.width() || fitted->most != most)
+        fitted = FittedHeight {area.width(), most, measuredHeight(area, most)};
+    return fitted->height;
+}
+
+int ScoreboardFeed::measuredHeight(const QRect &area, int most) const
 {
     int height = most;
     for (; height > most * 2 / 3; --height) {
