@@ -11,30 +11,43 @@
 
 #include <algorithm>
 
-bool ScoreboardFeed::take(const HistoryEvent &event)
+std::optional<ScoreboardFeed::Line> ScoreboardFeed::lineOf(const HistoryEvent &event)
 {
     const std::optional<QString> sentence = feedSentence(event);
     if (!sentence)
+        return std::nullopt;
+    return Line {groups[event.group].color, *sentence};
+}
+
+bool ScoreboardFeed::take(const HistoryEvent &event)
+{
+    const std::optional<Line> line = lineOf(event);
+    if (!line)
         return false;
-    lines.prepend({groups[event.group].color, *sentence});
-    if (lines.size() > Lines)
-        lines.removeLast();
-    fitted.reset();
+    lines.prepend(*line);
+    keepNewest();
     return true;
 }
 
 void ScoreboardFeed::takeLastOf(const QList<HistoryEvent> &events)
 {
-    QList<const HistoryEvent *> notable;
-    for (auto event = events.crbegin(); event != events.crend() && notable.size() < Lines; ++event) {
+    QList<Line> newest;
+    for (auto event = events.crbegin(); event != events.crend() && newest.size() < Lines; ++event) {
         // What came before the game's new cave belongs to another game.
         if (event->kind == history::NewCave)
             break;
-        if (feedSentence(*event))
-            notable.prepend(&*event);
+        if (const std::optional<Line> line = lineOf(*event))
+            newest.append(*line);
     }
-    for (const HistoryEvent *event : notable)
-        take(*event);
+    lines = newest + lines;
+    keepNewest();
+}
+
+void ScoreboardFeed::keepNewest()
+{
+    if (lines.size() > Lines)
+        lines.resize(Lines);
+    fitted.reset();
 }
 
 QStringList ScoreboardFeed::sentences() const

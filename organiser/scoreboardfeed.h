@@ -50,6 +50,10 @@ private:
         int height;
     };
 
+    // The event's line, if it is notable.
+    static std::optional<Line> lineOf(const HistoryEvent &event);
+    // Drops the oldest lines beyond Lines, after lines came in.
+    void keepNewest();
     static int textWidth(const QRect &area, int textHeight);
     int fittingHeight(const QRect &area, int most) const;
     int measuredHeight(const QRect &area, int most) const;

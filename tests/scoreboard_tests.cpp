@@ -332,7 +332,7 @@ TEST_F(ScoreboardClock, EveryTextReadsAgainstItsGroundForAnyGroupColour)
 }
 
 // The feed's text height follows what it holds and where it is drawn: however it was painted
-// before, it paints as a feed that has just taken the same events, at every width and most height.
+// before, it paints as a feed just opened on the same events, at every width and most height.
 TEST(ScoreboardFeedText, FitsWhatItHoldsWhereverItWasPaintedBefore)
 {
     const auto login = [](const QString &name) {
@@ -346,16 +346,17 @@ TEST(ScoreboardFeedText, FitsWhatItHoldsWhereverItWasPaintedBefore)
         feed.paint(painter, image.rect(), most, 1);
         return image;
     };
-    const QList<HistoryEvent> events {login(QStringLiteral("Prví")),
-                                      login(QStringLiteral("Dlhé meno skupiny, čo sa nezmestí"))};
+    QList<HistoryEvent> events {login(QStringLiteral("Dlhé meno skupiny, čo sa nezmestí"))};
+    for (const char *name : {"Prví", "Druhí", "Tretí", "Štvrtí", "Piati", "Šiesti"})
+        events << login(QString::fromUtf8(name));
     // Ending where it began, so that the next event is painted first where the last one was.
     const std::pair<int, int> areas[] = {{420, 24}, {1600, 24}, {1600, 30}, {420, 30}, {420, 24}};
     ScoreboardFeed feed;
-    for (const HistoryEvent &event : events) {
-        ASSERT_TRUE(feed.take(event));
+    for (qsizetype count = 1; count <= events.size(); ++count) {
+        ASSERT_TRUE(feed.take(events[count - 1]));
         for (const auto &[width, most] : areas) {
             ScoreboardFeed taken;
-            taken.takeLastOf(events.mid(0, feed.sentences().size()));
+            taken.takeLastOf(events.first(count));
             EXPECT_EQ(painted(feed, width, most), painted(taken, width, most)) << width << " " << most;
         }
     }
