@@ -4,6 +4,7 @@
 #include "core/ranking.h"
 #include "core/sentences.h"
 #include "platform/formfont.h"
+#include "platform/framedcolor.h"
 #include "platform/win1250.h"
 
 #include <QPainter>
@@ -52,8 +53,7 @@ QString groupLineText(const Groups &groups, int group, bool ranked)
 void paintGroupLine(QPainter &painter, TColor color, const QString &text, const QRect &swatch, const QRect &textArea,
                     int textHeight, int frame)
 {
-    painter.fillRect(swatch, Qt::black);
-    painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(color));
+    fillFramed(painter, swatch, toQColor(color), frame);
     painter.setFont(formFont(textHeight, true));
     painter.setPen(Qt::black);
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -69,8 +69,7 @@ void paintLargeGroupLine(QPainter &painter, const Group &group, const QString &t
         return;
     const int length = int(qint64(textArea.width()) * std::max(0, group.treasure) / std::max(1, *most));
     const QRect bar(textArea.left(), textArea.bottom() + unit / 4, std::max(1, length), unit / 2);
-    painter.fillRect(bar, Qt::black);
-    painter.fillRect(bar.adjusted(1, 1, -1, -1), toQColor(group.color));
+    fillFramed(painter, bar, toQColor(group.color), 1);
 }
 
 int mostTreasure(const Groups &groups)

@@ -7,6 +7,7 @@
 #include "core/sentences.h"
 #include "organiser/boardpainting.h"
 #include "platform/formfont.h"
+#include "platform/framedcolor.h"
 #include "platform/owncolors.h"
 #include "platform/placement.h"
 #include "platform/win1250.h"
@@ -203,9 +204,7 @@ void Scoreboard::paintWarning(QPainter &painter, const QRect &band, int textHeig
 {
     if (warning.isEmpty())
         return;
-    const int frame = std::max(2, textHeight / 15);
-    painter.fillRect(band, Qt::black);
-    painter.fillRect(band.adjusted(frame, frame, -frame, -frame), toQColor(backgroundColor));
+    fillFramed(painter, band, toQColor(backgroundColor), std::max(2, textHeight / 15));
     painter.setFont(formFont(textHeight, true));
     painter.setPen(Qt::black);
     painter.drawText(band, Qt::AlignCenter, warning);

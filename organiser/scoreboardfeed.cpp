@@ -5,6 +5,7 @@
 #include "core/historyevents.h"
 #include "core/livefeed.h"
 #include "platform/formfont.h"
+#include "platform/framedcolor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -95,8 +96,7 @@ void ScoreboardFeed::paint(QPainter &painter, const QRect &area, int mostTextHei
     for (int at = 0; at < lines.size(); ++at) {
         const int top = area.top() + at * lineHeight;
         const QRect swatch(area.left(), top + (lineHeight - textHeight) / 2, textHeight, textHeight);
-        painter.fillRect(swatch, Qt::black);
-        painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(lines[at].color));
+        fillFramed(painter, swatch, toQColor(lines[at].color), frame);
         const QRect text(area.right() + 1 - textWidth(area, textHeight), top, textWidth(area, textHeight), lineHeight);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(lines[at].sentence, Qt::ElideRight, text.width()));
