@@ -2,14 +2,12 @@
 #include "shell/Unit1.h"
 
 #include "drawing/cavedrawing.h"
-#include "platform/builtinpicture.h"
 
 namespace {
 
 // A missing picture leaves the image blank rather than empty, so drawing from it stays safe.
-void loadPicture(TImage *image, const QString &resource)
+void loadPicture(TImage *image, const QImage &picture)
 {
-    const QImage picture = builtInPicture(resource);
     if (!picture.isNull())
         image->setPicture(picture);
 }
@@ -19,8 +17,8 @@ void loadPicture(TImage *image, const QString &resource)
 // Read when the cave is first drawn: the set-up screen, which comes first, does not show it.
 void TForm1::loadEntranceLayers()
 {
-    loadPicture(Image6, QStringLiteral(":/assets/entrance-lower.png"));
-    loadPicture(Image7, QStringLiteral(":/assets/entrance-upper.png"));
+    loadPicture(Image6, entranceLowerLayer());
+    loadPicture(Image7, entranceUpperLayer());
 }
 
 void TForm1::drawCave()

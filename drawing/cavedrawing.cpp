@@ -4,6 +4,8 @@
 #include "core/gamestate.h"
 #include "drawing/figureoutline.h"
 #include "drawing/roomtiles.h"
+#include "platform/builtinpicture.h"
+#include "platform/formfont.h"
 
 #include <QHash>
 
@@ -112,6 +114,23 @@ void drawFigures(TCanvas &view, const Groups &groups, int current)
 }
 
 } // namespace
+
+const QImage &entranceLowerLayer()
+{
+    static const QImage layer = builtInPicture(QStringLiteral(":/assets/entrance-lower.png"));
+    return layer;
+}
+
+const QImage &entranceUpperLayer()
+{
+    static const QImage layer = builtInPicture(QStringLiteral(":/assets/entrance-upper.png"));
+    return layer;
+}
+
+QFont caveViewFont()
+{
+    return aliasedFont(formFont(15, true));
+}
 
 TColor treasureColor(int value)
 {

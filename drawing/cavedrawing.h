@@ -8,11 +8,20 @@
 
 #include <functional>
 
+#include <QFont>
+
 class QImage;
 class QRect;
 
 // The cave view's side: fifteen rooms of 25 pixels that share their borders.
 inline constexpr int CaveViewSide = 24 * (CaveSize - 1) + RoomTiles::Side;
+
+// The two layers of the entrance picture, read once for every cave view.
+const QImage &entranceLowerLayer();
+const QImage &entranceUpperLayer();
+
+// The cave view's treasure values: bold, without smoothing, as on the game window.
+QFont caveViewFont();
 
 // The colour of a treasure value in the cave view.
 TColor treasureColor(int value);

@@ -3,9 +3,8 @@
 
 #include "core/historyevents.h"
 #include "core/sentences.h"
+#include "platform/framedcolor.h"
 
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
@@ -115,10 +114,7 @@ QIcon HistoryModel::swatch(TColor color) const
     auto found = swatches.constFind(color);
     if (found != swatches.constEnd())
         return *found;
-    QPixmap picture(SwatchSize, SwatchSize);
-    picture.fill(Qt::black);
-    QPainter(&picture).fillRect(1, 1, SwatchSize - 2, SwatchSize - 2, toQColor(color));
-    return *swatches.insert(color, QIcon(picture));
+    return *swatches.insert(color, QIcon(framedSwatch(SwatchSize, toQColor(color))));
 }
 
 HistoryFilterModel::HistoryFilterModel(HistoryModel *events, QObject *parent)

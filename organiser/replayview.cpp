@@ -6,7 +6,6 @@
 #include "drawing/cavedrawing.h"
 #include "organiser/boardpainting.h"
 #include "platform/canvas.h"
-#include "platform/formfont.h"
 #include "platform/owncolors.h"
 
 #include <QBoxLayout>
@@ -27,7 +26,6 @@ constexpr auto FrameInterval = 33ms;    // thirty frames a second are plenty for
 constexpr auto RankingHeld = 10s;       // before the scoreboard's live content comes back
 constexpr int LinesHigh = 21;           // the clock and six groups' lines, in units of a name's height
 constexpr int LinesWide = 36;
-constexpr int GroupLineUnits = 3;
 constexpr int PathWidth = 3;
 constexpr int PathEdge = 1;             // in the window's yellow, so a dark colour shows on the black rooms
 constexpr std::chrono::milliseconds SeekStep = GameReplay::WholeGame / 12;
@@ -66,10 +64,9 @@ QString pauseButtonText(const GameReplay &replay)
 ReplayView::ReplayView(GameReplay replay, QWidget *board)
     : QWidget(board, board ? Qt::Widget : Qt::Window)
     , model(std::move(replay))
+    , most(mostTreasure(model.end().groups()))
     , frames(this)
     , endHold(this)
-    , lowerLayer(QStringLiteral(":/assets/entrance-lower.png"))
-    , upperLayer(QStringLiteral(":/assets/entrance-upper.png"))
 {
     keepOwnColors(this, backgroundColor);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -252,25 +249,25 @@ int ReplayView::unit() const
     return std::max(8, std::min(above / LinesHigh, width() / LinesWide));
 }
 
+LargeBoard ReplayView::largeBoard() const
+{
+    return {size(), unit()};
+}
+
 QRect ReplayView::clockArea() const
 {
-    const int u = unit();
-    return {u, u / 2, width() - 2 * u, 2 * u};
+    return largeBoard().clock();
 }
 
 QRect ReplayView::groupLine(int line) const
 {
-    const int u = unit();
-    return {u, 3 * u + line * GroupLineUnits * u, width() / 2 - 2 * u, (GroupLineUnits - 1) * u};
+    return largeBoard().groupLine(line);
 }
 
 // The right half below the clock, as large a square as fits above the buttons.
 QRect ReplayView::caveArea() const
 {
-    const int u = unit();
-    const QRect free(width() / 2, 3 * u, width() / 2 - u, height() - controls->sizeHint().height() - 4 * u);
-    const int side = std::max(1, std::min(free.width(), free.height()));
-    return {free.left() + (free.width() - side) / 2, free.top(), side, side};
+    return largeBoard().caveArea(controls->sizeHint().height(), QSize(CaveViewSide, CaveViewSide));
 }
 
 bool ReplayView::eventFilter(QObject *watched, QEvent *event)
@@ -286,19 +283,9 @@ void ReplayView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(backgroundColor));
-    const int u = unit();
-    paintClockLine(painter, clockArea(), u, clockText(), stateText(), speedText());
-    const Groups &groups = model.story().groups();
-    const bool ranked = model.atEnd();
-    const std::vector<int> lines = lineGroups();
-    int most = 1;
-    for (int group : takingPart(model.end().groups()))
-        most = std::max(most, model.end().groups()[group].treasure);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const int group = lines[line];
-        paintLargeGroupLine(painter, groups[group], groupLineText(groups, group, ranked), groupLine(int(line)), u,
-                            ranked ? std::nullopt : std::optional(most));
-    }
+    const LargeBoard large = largeBoard();
+    paintClockLine(painter, large.clock(), large.unit, clockText(), stateText(), speedText());
+    paintLargeGroupLines(painter, large, model.story().groups(), lineGroups(), model.atEnd(), most);
     painter.drawImage(caveArea().topLeft(), cavePicture());
 }
 
@@ -313,9 +300,9 @@ const QImage &ReplayView::cavePicture()
     const int ratio = std::max(1, int(std::ceil(double(device.width()) / CaveViewSide)));
     QImage picture = pictureAtRatio(QSize(CaveViewSide, CaveViewSide), ratio, QImage::Format_RGB32);
     TCanvas canvas(picture);
-    canvas.Font.font = aliasedFont(formFont(15, true));
+    canvas.Font.font = caveViewFont();
     const GameStory &story = model.story();
-    drawCave(canvas, lowerLayer, upperLayer, story.cave(), story.groups(), story.current(),
+    drawCave(canvas, entranceLowerLayer(), entranceUpperLayer(), story.cave(), story.groups(), story.current(),
              [&] { paintPaths(picture); });
     cave = picture.size() == device ? picture
                                     : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

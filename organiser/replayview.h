@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/gamereplay.h"
+#include "organiser/boardpainting.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -65,16 +66,16 @@ private:
 
     std::vector<int> lineGroups() const;
     int unit() const;
+    LargeBoard largeBoard() const;
     QRect clockArea() const;
     const QImage &cavePicture();
     void paintPaths(QImage &picture) const;
 
     GameReplay model;
+    const int most; // the most treasure any group ends with: a bar's full length all game long
     QTimer frames;
     QElapsedTimer sinceFrame;
     QTimer endHold;
-    const QImage lowerLayer;
-    const QImage upperLayer;
     QWidget *controls = nullptr;
     QPushButton *pauseButton = nullptr;
     QSlider *position = nullptr;

@@ -7,6 +7,7 @@
 #include "core/sentences.h"
 #include "organiser/boardpainting.h"
 #include "platform/formfont.h"
+#include "platform/framedcolor.h"
 #include "platform/owncolors.h"
 #include "platform/placement.h"
 #include "platform/win1250.h"
@@ -30,9 +31,8 @@ constexpr int RankingFontSize = 22;
 constexpr int SwatchSize = 26; // the group's colour, large enough to tell from afar
 constexpr int WarningFontSize = 30;
 constexpr int WarningSeconds = 10;
-// In full screen, as parts of the screen's height: a name is a twentieth of it, a group's line three.
+// In full screen, as parts of the screen's height: a name is a twentieth of it.
 constexpr int LargeLinesPerScreen = 20;
-constexpr int LargeLineUnits = 3;
 // The feed: five lines under the pictures; in full screen under the cave, each a name's height.
 constexpr int FeedLineHeight = 24;
 constexpr int FeedFontSize = 16;
@@ -174,18 +174,13 @@ void Scoreboard::paintNatural(QPainter &painter) const
     else
         paintRanking(painter);
     painter.drawImage(caveArea().topLeft(), enlarged(cave, k));
-    paintClock(painter, clockArea(), ClockFontSize * k);
+    paintClockLine(painter, clockArea(), ClockFontSize * k, timePlayed, state, timeLeft);
     if (feedOn)
         feed.paint(painter, feedArea(), FeedFontSize * k, k);
     const QSize natural = naturalSize();
     const int height = 3 * ClockHeight;
     paintWarning(painter, placed({Margin, (natural.height() - height) / 2}, {natural.width() - 2 * Margin, height}),
                  WarningFontSize * k);
-}
-
-void Scoreboard::paintClock(QPainter &painter, const QRect &area, int textHeight) const
-{
-    paintClockLine(painter, area, textHeight, timePlayed, state, timeLeft);
 }
 
 // One line a group in the chart's place, from just below the clock: its colour in a black frame,
@@ -209,9 +204,7 @@ void Scoreboard::paintWarning(QPainter &painter, const QRect &band, int textHeig
 {
     if (warning.isEmpty())
         return;
-    const int frame = std::max(2, textHeight / 15);
-    painter.fillRect(band, Qt::black);
-    painter.fillRect(band.adjusted(frame, frame, -frame, -frame), toQColor(backgroundColor));
+    fillFramed(painter, band, toQColor(backgroundColor), std::max(2, textHeight / 15));
     painter.setFont(formFont(textHeight, true));
     painter.setPen(Qt::black);
     painter.drawText(band, Qt::AlignCenter, warning);
@@ -222,11 +215,15 @@ int Scoreboard::largeTextHeight() const
     return std::max(1, height() / LargeLinesPerScreen);
 }
 
+LargeBoard Scoreboard::largeBoard() const
+{
+    return {size(), largeTextHeight()};
+}
+
 // The groups' lines fill the left half below the clock, each a name's height and a bar's.
 QRect Scoreboard::largeLine(int line) const
 {
-    const int unit = largeTextHeight();
-    return {unit, 3 * unit + line * LargeLineUnits * unit, width() / 2 - 2 * unit, (LargeLineUnits - 1) * unit};
+    return largeBoard().groupLine(line);
 }
 
 // The cave fills the right half below the clock, above the feed, as large as it goes without
@@ -235,27 +232,18 @@ QRect Scoreboard::largeCaveArea() const
 {
     const int unit = largeTextHeight();
     const int feedHeight = feedOn ? ScoreboardFeed::Lines * unit + unit / 2 : 0;
-    const QRect free(width() / 2, 3 * unit, width() / 2 - unit, height() - 4 * unit - feedHeight);
-    const QSize size = cave.size().scaled(free.size(), Qt::KeepAspectRatio);
-    return {free.topLeft() + QPoint((free.width() - size.width()) / 2, 0), size};
+    return largeBoard().caveArea(feedHeight, cave.size());
 }
 
+// While the game runs, in the groups' order, as the chart has them, with the chart's bar: the
+// group's treasure against the most any group has.
 void Scoreboard::paintLarge(QPainter &painter) const
 {
-    const int unit = largeTextHeight();
-    paintClock(painter, QRect(unit, unit / 2, width() - 2 * unit, 2 * unit), unit);
-    // While the game runs, in the groups' order, as the chart has them.
-    const std::vector<int> lines = ranking.empty() ? takingPart(groups) : ranking;
-    int most = 1;
-    for (int g : lines)
-        most = std::max(most, groups[g].treasure);
-    // While the game runs, the chart's bar: the group's treasure against the most any group has.
+    const LargeBoard large = largeBoard();
+    const int unit = large.unit;
+    paintClockLine(painter, large.clock(), unit, timePlayed, state, timeLeft);
     const bool ranked = !ranking.empty();
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const int g = lines[line];
-        paintLargeGroupLine(painter, groups[g], groupLineText(groups, g, ranked), largeLine(int(line)), unit,
-                            ranked ? std::nullopt : std::optional(most));
-    }
+    paintLargeGroupLines(painter, large, groups, ranked ? ranking : takingPart(groups), ranked, mostTreasure(groups));
     const QRect caveArea = largeCaveArea();
     painter.drawImage(caveArea, cave.scaled(caveArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (feedOn)

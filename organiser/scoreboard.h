@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "organiser/boardpainting.h"
 #include "organiser/gamepictures.h"
 #include "organiser/scoreboardfeed.h"
 
@@ -60,9 +61,9 @@ private:
     QRect placed(QPoint natural, QSize size) const;
     int groundLine() const;
     QRect clockArea() const;
+    LargeBoard largeBoard() const;
     void paintNatural(QPainter &painter) const;
     void paintLarge(QPainter &painter) const;
-    void paintClock(QPainter &painter, const QRect &area, int textHeight) const;
     void paintRanking(QPainter &painter) const;
     void paintWarning(QPainter &painter, const QRect &band, int textHeight) const;
     void toggleFullScreen();

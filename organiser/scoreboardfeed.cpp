@@ -5,35 +5,50 @@
 #include "core/historyevents.h"
 #include "core/livefeed.h"
 #include "platform/formfont.h"
+#include "platform/framedcolor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
-bool ScoreboardFeed::take(const HistoryEvent &event)
+std::optional<ScoreboardFeed::Line> ScoreboardFeed::lineOf(const HistoryEvent &event)
 {
     const std::optional<QString> sentence = feedSentence(event);
     if (!sentence)
+        return std::nullopt;
+    return Line {groups[event.group].color, *sentence};
+}
+
+bool ScoreboardFeed::take(const HistoryEvent &event)
+{
+    const std::optional<Line> line = lineOf(event);
+    if (!line)
         return false;
-    lines.prepend({groups[event.group].color, *sentence});
-    if (lines.size() > Lines)
-        lines.removeLast();
+    lines.prepend(*line);
+    keepNewest();
     return true;
 }
 
 void ScoreboardFeed::takeLastOf(const QList<HistoryEvent> &events)
 {
-    QList<const HistoryEvent *> notable;
-    for (auto event = events.crbegin(); event != events.crend() && notable.size() < Lines; ++event) {
+    QList<Line> newest;
+    for (auto event = events.crbegin(); event != events.crend() && newest.size() < Lines; ++event) {
         // What came before the game's new cave belongs to another game.
         if (event->kind == history::NewCave)
             break;
-        if (feedSentence(*event))
-            notable.prepend(&*event);
+        if (const std::optional<Line> line = lineOf(*event))
+            newest.append(*line);
     }
-    for (const HistoryEvent *event : notable)
-        take(*event);
+    lines = newest + lines;
+    keepNewest();
+}
+
+void ScoreboardFeed::keepNewest()
+{
+    if (lines.size() > Lines)
+        lines.resize(Lines);
+    fitted.reset();
 }
 
 QStringList ScoreboardFeed::sentences() const
@@ -51,6 +66,13 @@ int ScoreboardFeed::textWidth(const QRect &area, int textHeight)
 }
 
 int ScoreboardFeed::fittingHeight(const QRect &area, int most) const
+{
+    if (!fitted || fitted->width != area.width() || fitted->most != most)
+        fitted = FittedHeight {area.width(), most, measuredHeight(area, most)};
+    return fitted->height;
+}
+
+int ScoreboardFeed::measuredHeight(const QRect &area, int most) const
 {
     int height = most;
     for (; height > most * 2 / 3; --height) {
@@ -74,8 +96,7 @@ void ScoreboardFeed::paint(QPainter &painter, const QRect &area, int mostTextHei
     for (int at = 0; at < lines.size(); ++at) {
         const int top = area.top() + at * lineHeight;
         const QRect swatch(area.left(), top + (lineHeight - textHeight) / 2, textHeight, textHeight);
-        painter.fillRect(swatch, Qt::black);
-        painter.fillRect(swatch.adjusted(frame, frame, -frame, -frame), toQColor(lines[at].color));
+        fillFramed(painter, swatch, toQColor(lines[at].color), frame);
         const QRect text(area.right() + 1 - textWidth(area, textHeight), top, textWidth(area, textHeight), lineHeight);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(lines[at].sentence, Qt::ElideRight, text.width()));

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QPainter;
 
 // The scoreboard's feed of the last five notable events (see core/livefeed.h), newest first, each
@@ -40,8 +42,23 @@ private:
         QString sentence;
     };
 
+    // The text height found for an area's width and the most allowed, until the lines change.
+    struct FittedHeight
+    {
+        int width;
+        int most;
+        int height;
+    };
+
+    // The event's line, if it is notable.
+    static std::optional<Line> lineOf(const HistoryEvent &event);
+    // Drops the oldest lines beyond Lines, after lines came in.
+    void keepNewest();
     static int textWidth(const QRect &area, int textHeight);
     int fittingHeight(const QRect &area, int most) const;
+    int measuredHeight(const QRect &area, int most) const;
 
     QList<Line> lines; // newest first
+    // The scoreboard repaints at every tick of its clock; the lines change far less often.
+    mutable std::optional<FittedHeight> fitted;
 };

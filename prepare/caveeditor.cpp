@@ -3,7 +3,6 @@
 
 #include "core/sentences.h"
 #include "drawing/cavedrawing.h"
-#include "platform/formfont.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,13 +19,11 @@ constexpr int ViewSide = RoomPitch * (CaveSize - 1) + RoomSide;
 
 CaveEditor::CaveEditor(QWidget *parent)
     : TImage(parent)
-    , lowerLayer(QStringLiteral(":/assets/entrance-lower.png"))
-    , upperLayer(QStringLiteral(":/assets/entrance-upper.png"))
 {
     setFixedSize(ViewSide, ViewSide);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(sentence::CaveViewName);
-    canvasFont().font = aliasedFont(formFont(15, true));
+    canvasFont().font = caveViewFont();
     redraw();
 }
 
@@ -125,5 +122,5 @@ void CaveEditor::moveMark(int columns, int rows)
 // No group takes part yet, so the cave shows its rooms and the entrance alone.
 void CaveEditor::redraw()
 {
-    drawCave(canvas(), lowerLayer, upperLayer, field, Groups {}, 0);
+    drawCave(canvas(), entranceLowerLayer(), entranceUpperLayer(), field, Groups {}, 0);
 }

@@ -4,7 +4,6 @@
 #include "core/gamestate.h"
 #include "platform/timage.h"
 
-#include <QImage>
 #include <QPoint>
 
 #include <optional>
@@ -45,6 +44,4 @@ private:
     CaveField field {};
     int chosenValue = 5;
     QPoint mark {CaveSize / 2, CaveSize / 2}; // column, row
-    QImage lowerLayer;
-    QImage upperLayer;
 };

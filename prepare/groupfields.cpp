@@ -2,13 +2,12 @@
 #include "prepare/groupfields.h"
 
 #include "core/sentences.h"
+#include "platform/framedcolor.h"
 #include "platform/win1250validator.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -86,10 +85,5 @@ void GroupFields::chooseColor(int group)
 // The colour in a black frame, which shows also the window's own yellow against the button.
 void GroupFields::showColor(int group)
 {
-    QPixmap swatch(SwatchSide, SwatchSide);
-    swatch.fill(Qt::black);
-    QPainter painter(&swatch);
-    painter.fillRect(1, 1, SwatchSide - 2, SwatchSide - 2, toQColor(shown[group].color));
-    painter.end();
-    swatches[group]->setIcon(swatch);
+    swatches[group]->setIcon(framedSwatch(SwatchSide, toQColor(shown[group].color)));
 }

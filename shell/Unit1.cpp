@@ -7,6 +7,7 @@
 #include "core/preparedgroups.h"
 #include "core/savedgame.h"
 #include "core/sentences.h"
+#include "drawing/cavedrawing.h"
 #include "platform/accessibleroles.h"
 #include "platform/focusmark.h"
 #include "platform/formfont.h"
@@ -105,7 +106,7 @@ TForm1::TForm1(QWidget *parent)
     arrangeScreens();
     // The administrator starts by typing the password.
     Edit31->setFocus();
-    Image1->canvasFont().font = aliasedFont(formFont(15, true));
+    Image1->canvasFont().font = caveViewFont();
     gameReady = false;
     setWindowTitle(sentence::SetUpCaption);
     setApplicationTitle(sentence::SetUpCaption);

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QtTest/QTest>
 
@@ -326,6 +327,37 @@ TEST_F(ScoreboardClock, EveryTextReadsAgainstItsGroundForAnyGroupColour)
             const TColor colour = set.colours[GroupCount - 1 - line];
             EXPECT_EQ(shown.pixel(chart.left() + 9, top + 18), toRgb(colour)) << "the swatch of line " << line;
             EXPECT_GE(textContrast(shown, QRect(chart.left() + 34, top, chart.width() - 34, 36)), 4.5) << "line " << line;
+        }
+    }
+}
+
+// The feed's text height follows what it holds and where it is drawn: however it was painted
+// before, it paints as a feed just opened on the same events, at every width and most height.
+TEST(ScoreboardFeedText, FitsWhatItHoldsWhereverItWasPaintedBefore)
+{
+    const auto login = [](const QString &name) {
+        return HistoryEvent {QDateTime(QDate(2026, 12, 16), QTime(10, 0)), EncodeTime(0, 1, 0), 1, name,
+                             history::Login, QString()};
+    };
+    const auto painted = [](const ScoreboardFeed &feed, int width, int most) {
+        QImage image(width, 5 * most, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        feed.paint(painter, image.rect(), most, 1);
+        return image;
+    };
+    QList<HistoryEvent> events {login(QStringLiteral("Dlhé meno skupiny, čo sa nezmestí"))};
+    for (const char *name : {"Prví", "Druhí", "Tretí", "Štvrtí", "Piati", "Šiesti"})
+        events << login(QString::fromUtf8(name));
+    // Ending where it began, so that the next event is painted first where the last one was.
+    const std::pair<int, int> areas[] = {{420, 24}, {1600, 24}, {1600, 30}, {420, 30}, {420, 24}};
+    ScoreboardFeed feed;
+    for (qsizetype count = 1; count <= events.size(); ++count) {
+        ASSERT_TRUE(feed.take(events[count - 1]));
+        for (const auto &[width, most] : areas) {
+            ScoreboardFeed taken;
+            taken.takeLastOf(events.first(count));
+            EXPECT_EQ(painted(feed, width, most), painted(taken, width, most)) << width << " " << most;
         }
     }
 }
