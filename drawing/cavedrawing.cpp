@@ -14,8 +14,6 @@
 
 namespace {
 
-// Neighbouring rooms share one grid line: a 25-pixel square every 24 pixels.
-constexpr int RoomPitch = 24;
 constexpr int RoomSide = RoomTiles::Side;
 constexpr QPoint FigureAnchor(2, 2);
 constexpr QPoint EntranceCorner(161, 161);

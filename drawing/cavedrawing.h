@@ -14,7 +14,9 @@ class QImage;
 class QRect;
 
 // The cave view's side: fifteen rooms of 25 pixels that share their borders.
-inline constexpr int CaveViewSide = 24 * (CaveSize - 1) + RoomTiles::Side;
+// Neighbouring rooms share one grid line: a 25-pixel square every 24 pixels.
+inline constexpr int RoomPitch = 24;
+inline constexpr int CaveViewSide = RoomPitch * (CaveSize - 1) + RoomTiles::Side;
 
 // The two layers of the entrance picture, read once for every cave view.
 const QImage &entranceLowerLayer();

@@ -8,19 +8,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// As the cave view: a 25-pixel square every 24 pixels.
-constexpr int RoomPitch = 24;
-constexpr int RoomSide = 25;
-constexpr int ViewSide = RoomPitch * (CaveSize - 1) + RoomSide;
-
-} // namespace
-
 CaveEditor::CaveEditor(QWidget *parent)
     : TImage(parent)
 {
-    setFixedSize(ViewSide, ViewSide);
+    setFixedSize(CaveViewSide, CaveViewSide);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(sentence::CaveViewName);
     canvasFont().font = caveViewFont();
@@ -35,7 +26,7 @@ void CaveEditor::setCave(const CaveField &cave)
 
 std::optional<QPoint> CaveEditor::roomAt(QPoint point)
 {
-    if (point.x() < 0 || point.y() < 0 || point.x() >= ViewSide || point.y() >= ViewSide)
+    if (point.x() < 0 || point.y() < 0 || point.x() >= CaveViewSide || point.y() >= CaveViewSide)
         return std::nullopt;
     // The grid line shared by two rooms goes to the later one, which is drawn over the earlier.
     return QPoint(std::min(point.x() / RoomPitch, CaveSize - 1), std::min(point.y() / RoomPitch, CaveSize - 1));
@@ -87,7 +78,7 @@ void CaveEditor::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(QPen(Qt::yellow, 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(mark * RoomPitch, QSize(RoomSide, RoomSide)).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRect(mark * RoomPitch, QSize(RoomTiles::Side, RoomTiles::Side)).adjusted(1, 1, -1, -1));
 }
 
 void CaveEditor::focusInEvent(QFocusEvent *event)
