@@ -8,15 +8,9 @@
 # 2. on the play screen, into code field 9, whose word is then redeemed; field 1 counts no try.
 set -euo pipefail
 
-program=$1
-mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export QT_QPA_PLATFORM=xcb
-
-# shellcheck source=smoke-helpers.sh
-source "$here/smoke-helpers.sh"
-
-admin_password=správca
+# shellcheck source=by-hand.sh
+source "$here/by-hand.sh" "$@"
 # Client-area height of the set-up screen; the menu bar makes up the rest.
 setup_height=477
 

@@ -15,15 +15,9 @@
 # With KAVERNIK_SCREENSHOTS set to a folder, the screen is kept there at each step.
 set -euo pipefail
 
-program=$1
-mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export QT_QPA_PLATFORM=xcb
-
-# shellcheck source=smoke-helpers.sh
-source "$here/smoke-helpers.sh"
-
-admin_password=správca
+# shellcheck source=by-hand.sh
+source "$here/by-hand.sh" "$@"
 # In the history window: the search, the group's choice and its third item, "Zavrieť", and the
 # table, where a row's swatch has 10 × 10 pixels of its colour.
 declare -A place=([search]='270 21' [group]='649 21' [second]='607 66' [close]='849 498')

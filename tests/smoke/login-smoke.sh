@@ -7,15 +7,9 @@
 #    wrong code word, which is typed again into its field at once.
 set -euo pipefail
 
-program=$1
-mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export QT_QPA_PLATFORM=xcb
-
-# shellcheck source=smoke-helpers.sh
-source "$here/smoke-helpers.sh"
-
-admin_password=správca
+# shellcheck source=by-hand.sh
+source "$here/by-hand.sh" "$@"
 # The login list: "admin", then the groups in order.
 groups=(Prví Druhí Tretí Štvrtí)
 # Client-area height of the entrance screen; the menu bar makes up the rest.

@@ -11,15 +11,9 @@
 # 4. `kavernik --replay` opens the replay alone, and ending it ends the program.
 set -euo pipefail
 
-program=$1
-mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export QT_QPA_PLATFORM=xcb
-
-# shellcheck source=smoke-helpers.sh
-source "$here/smoke-helpers.sh"
-
-admin_password=správca
+# shellcheck source=by-hand.sh
+source "$here/by-hand.sh" "$@"
 backup=kavernik-priebeh-2026-12-16-110410.txt
 # The file's row in the open dialog, and the replay's buttons from the left of its window and up
 # from its bottom.

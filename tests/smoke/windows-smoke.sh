@@ -8,15 +8,9 @@
 #    is clicked, and Escape still closes it.
 set -euo pipefail
 
-program=$1
-mode=$2
 here=$(cd "$(dirname "$0")" && pwd)
-export QT_QPA_PLATFORM=xcb
-
-# shellcheck source=smoke-helpers.sh
-source "$here/smoke-helpers.sh"
-
-admin_password=správca
+# shellcheck source=by-hand.sh
+source "$here/by-hand.sh" "$@"
 group_password=heslo1
 # Long enough for the set-up, the scoreboard and a login, short enough to wait for.
 limit_seconds=20
