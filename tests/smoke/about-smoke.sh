@@ -45,9 +45,7 @@ saved_counter() {
     sed -n "$(( 231 + $1 ))p" data.txt | tr -d '\r'
 }
 
-make_scratch_folder
-start_window_manager
-use_slovak_keyboard
+begin_by_hand
 cd "$folder"
 write_cave_of_ones
 

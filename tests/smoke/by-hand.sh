@@ -13,3 +13,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/smoke-helpers.sh"
 
 # shellcheck disable=SC2034
 admin_password=správca
+
+# A folder of its own, under a window manager with a Slovak keyboard, as at the game's computer.
+begin_by_hand() {
+    make_scratch_folder
+    start_window_manager
+    use_slovak_keyboard
+}

@@ -85,9 +85,7 @@ play_on_in_history() {
     printf '2026-12-16 09:22:00\t0:22:00\t1\tPrví\tnabíjanie\tkódy 7\r\n'
 }
 
-make_scratch_folder
-start_window_manager
-use_slovak_keyboard
+begin_by_hand
 cd "$folder"
 write_cave_of_ones
 printf '1:00:00\r\n' > limit.txt

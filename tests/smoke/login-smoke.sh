@@ -79,9 +79,7 @@ saved_counter() {
     sed -n "$(( 231 + $1 ))p" data.txt | tr -d '\r'
 }
 
-make_scratch_folder
-start_window_manager
-use_slovak_keyboard
+begin_by_hand
 
 # 1. The second group's name from the list, then its password and Enter.
 mkdir "$folder/list"

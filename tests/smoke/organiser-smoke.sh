@@ -18,9 +18,7 @@ line_of() {
     sed -n "$1p" "$2" | tr -d '\r'
 }
 
-make_scratch_folder
-start_window_manager
-use_slovak_keyboard
+begin_by_hand
 cd "$folder"
 write_cave_of_ones
 printf '1:00:00\r\n' > limit.txt

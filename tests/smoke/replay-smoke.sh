@@ -45,9 +45,7 @@ click_replay_button() {
     xdotool mousemove --window "$1" --sync "$x" $(( height - up )) click 1
 }
 
-make_scratch_folder
-start_window_manager
-use_slovak_keyboard
+begin_by_hand
 cd "$folder"
 write_cave_of_ones
 printf '1:00:00\r\n' > limit.txt

@@ -44,9 +44,7 @@ transient_for() {
     xprop -id "$1" WM_TRANSIENT_FOR | awk '{ print $NF }'
 }
 
-make_scratch_folder
-start_window_manager
-use_slovak_keyboard
+begin_by_hand
 cd "$folder"
 printf '0:00:%02d\r\n' "$limit_seconds" > limit.txt
 write_cave_of_ones
